@@ -1,0 +1,62 @@
+// The game program: boots the engine from the content folder and runs it headless at a fixed frame
+// step until a frame limit or until the content asks to quit.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "Engine/Engine.h"
+
+namespace {
+void Usage() {
+    std::cerr << "usage: RopeHero [--content DIR] [--frames N] [--step SECONDS] [--quiet]\n";
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string content = "Content";
+    long frames = 3000;
+    float step = 1.0f / 60.0f;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                Usage();
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--content") {
+            content = next();
+        } else if (arg == "--frames") {
+            frames = std::strtol(next(), nullptr, 10);
+        } else if (arg == "--step") {
+            step = std::strtof(next(), nullptr);
+        } else if (arg == "--help") {
+            Usage();
+            return 0;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    if (frames <= 0 || !(step > 0)) {
+        Usage();
+        return 2;
+    }
+
+    Engine::RuntimeSettings settings;
+    settings.contentRoot = content;
+    Engine::Runtime runtime(settings);
+    if (!runtime.Boot()) {
+        Engine::Log::Error("Start-up failed");
+        return 1;
+    }
+    long frame = 0;
+    for (; frame < frames && !runtime.QuitRequested(); ++frame) {
+        runtime.Step(step);
+    }
+    Engine::Log::Info(fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));
+    runtime.Shutdown();
+    return 0;
+}

@@ -1,0 +1,217 @@
+#include "Engine/Content/AssetDatabase.h"
+
+#include <algorithm>
+#include <random>
+
+#include "Engine/Content/ContentLoader.h"
+#include "Engine/Content/Prefab.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Reflection/Serializer.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+
+AssetDatabase::AssetDatabase() = default;
+
+AssetDatabase::~AssetDatabase() { Clear(); }
+
+Asset* AssetDatabase::Find(const std::string& guid) const {
+    auto it = m_byGuid.find(guid);
+    return it == m_byGuid.end() ? nullptr : it->second;
+}
+
+Asset* AssetDatabase::FindByName(const std::string& name) const {
+    for (auto& a : m_assets) {
+        if (a->Name() == name) {
+            return a.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string AssetDatabase::NewGuid() {
+    static std::mt19937_64 rng(0x5eed);
+    return fmt::format("{:016x}{:016x}", rng(), rng());
+}
+
+bool AssetDatabase::Add(std::unique_ptr<Asset> asset, std::string guid) {
+    if (guid.empty()) {
+        guid = asset->Guid().empty() ? NewGuid() : asset->Guid();
+    }
+    if (m_byGuid.count(guid)) {
+        Log::Error(fmt::format("An asset with GUID {0} already exists", guid));
+        return false;
+    }
+    asset->SetGuid(guid);
+    m_byGuid[guid] = asset.get();
+    m_assets.push_back(std::move(asset));
+    return true;
+}
+
+void AssetDatabase::Remove(Asset* asset) {
+    auto it = std::find_if(m_assets.begin(), m_assets.end(), [&](auto& p) { return p.get() == asset; });
+    if (it == m_assets.end()) {
+        return;
+    }
+    m_byGuid.erase(asset->Guid());
+    std::unique_ptr<Asset> doomed = std::move(*it);
+    m_assets.erase(it);
+}
+
+void AssetDatabase::Clear() {
+    m_byGuid.clear();
+    // Later assets may refer to earlier ones; free newest first.
+    while (!m_assets.empty()) {
+        m_assets.pop_back();
+    }
+}
+
+bool AssetDatabase::LoadFile(const std::filesystem::path& file) {
+    try {
+        return LoadJson({{file.string(), ContentLoader::ReadJsonFile(file)}});
+    } catch (const ContentError& e) {
+        Log::Error(e.what());
+        return false;
+    }
+}
+
+bool AssetDatabase::LoadFolder(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const auto& p = it->path();
+        if (it->is_directory() && p.filename() == "Scenes") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file() && p.extension() == ".json" && p.filename() != "Project.json") {
+            files.push_back(p);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    bool ok = true;
+    std::vector<std::pair<std::string, nlohmann::json>> parsed;
+    for (auto& f : files) {
+        try {
+            parsed.emplace_back(f.string(), ContentLoader::ReadJsonFile(f));
+        } catch (const ContentError& e) {
+            Log::Error(e.what());
+            ok = false;
+        }
+    }
+    return LoadJson(parsed) && ok;
+}
+
+bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::json>>& files) {
+    struct Pending {
+        std::string file;
+        std::string pointer;
+        const nlohmann::json* json;
+        Asset* asset;
+        bool failed = false;
+    };
+    std::vector<Pending> pending;
+    bool ok = true;
+
+    // Pass 1: make every asset so references between them resolve in any order.
+    for (auto& [file, root] : files) {
+        std::vector<std::pair<std::string, const nlohmann::json*>> entries;
+        if (root.is_object() && root.contains("assets")) {
+            if (!root["assets"].is_array()) {
+                Log::Error(fmt::format("{0}: /assets: expected an array of assets", file));
+                ok = false;
+                continue;
+            }
+            for (std::size_t i = 0; i < root["assets"].size(); ++i) {
+                entries.emplace_back(fmt::format("/assets/{0}", i), &root["assets"][i]);
+            }
+        } else {
+            entries.emplace_back("", &root);
+        }
+        for (auto& [pointer, j] : entries) {
+            const std::string where = pointer.empty() ? "/" : pointer;
+            if (!j->is_object() || !j->contains("$type") || !(*j)["$type"].is_string()) {
+                Log::Error(fmt::format("{0}: {1}: an asset needs a \"$type\"", file, where));
+                ok = false;
+                continue;
+            }
+            const std::string typeName = (*j)["$type"].get<std::string>();
+            const TypeInfo* type = TypeRegistry::Instance().FindByName(typeName);
+            if (!type || !type->IsAssignableTo(TypeOf<Asset>()) || !type->CanCreate()) {
+                Log::Error(fmt::format("{0}: {1}/$type: unknown asset type \"{2}\"", file,
+                                       pointer, typeName));
+                ok = false;
+                continue;
+            }
+            if (!j->contains("guid") || !(*j)["guid"].is_string() || (*j)["guid"].get<std::string>().empty()) {
+                Log::Error(fmt::format("{0}: {1}/guid: an asset needs a GUID string", file, pointer));
+                ok = false;
+                continue;
+            }
+            std::unique_ptr<Reflectable> made = type->Create();
+            std::unique_ptr<Asset> asset(dynamic_cast<Asset*>(made.release()));
+            const std::string guid = (*j)["guid"].get<std::string>();
+            if (j->contains("name") && (*j)["name"].is_string()) {
+                asset->SetName((*j)["name"].get<std::string>());
+            } else {
+                asset->SetName(std::filesystem::path(file).stem().string());
+            }
+            Asset* raw = asset.get();
+            if (Find(guid)) {
+                Log::Error(fmt::format("{0}: {1}/guid: the GUID {2} is already used", file, pointer, guid));
+                ok = false;
+                continue;
+            }
+            Add(std::move(asset), guid);
+            pending.push_back({file, pointer, j, raw});
+        }
+    }
+
+    // Pass 2: fields and references.
+    for (auto& p : pending) {
+        ReadContext ctx;
+        ctx.file = p.file;
+        if (!p.pointer.empty()) {
+            ctx.path = {"assets", p.pointer.substr(p.pointer.rfind('/') + 1)};
+        }
+        ctx.resolveAsset = [this](const std::string& guid) { return Find(guid); };
+        try {
+            const TypeInfo& type = p.asset->Type();
+            if (auto* prefab = dynamic_cast<Prefab*>(p.asset)) {
+                if (!p.json->contains("root")) {
+                    ctx.Fail("a template needs a \"root\" object");
+                }
+                ReadContext::Scope s(ctx, "root");
+                nlohmann::json one = nlohmann::json::array({(*p.json)["root"]});
+                auto roots = ContentLoader::BuildObjects(one, nullptr, ctx);
+                prefab->SetRoot(roots.front());
+            }
+            Detail::ReadFieldsOf(type, type.FromReflectable(p.asset), *p.json, ctx);
+            auto fixups = std::move(ctx.fixups);
+            for (auto& f : fixups) {
+                f();
+            }
+        } catch (const ContentError& e) {
+            Log::Error(e.what());
+            p.failed = true;
+            ok = false;
+        }
+    }
+    for (auto& p : pending) {
+        if (p.failed) {
+            Remove(p.asset);
+        }
+    }
+    std::erase_if(pending, [](auto& p) { return p.failed; });
+    for (auto& p : pending) {
+        Runtime::Guard([&] { p.asset->OnAssetEnable(); });
+    }
+    for (auto& p : pending) {
+        Runtime::Guard([&] { p.asset->OnAfterLoad(); });
+    }
+    return ok;
+}
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Reflection/Serializer.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+class SceneObject;
+
+// Reads and writes scene objects as JSON through the type registry.
+//
+// An object: {"name", "id", "active", "layer", "tag", "position": [x,y,z], "rotation": [x,y,z,w]
+//             or {"euler": [x,y,z]}, "scale", "components": [...], "children": [...]}
+//   or a template instance: {"prefab": guid, ...the same keys as overrides}.
+// A component: {"$type": "Namespace.Name", "id", "enabled", ...serialized fields}.
+class ContentLoader {
+public:
+    // Parses a JSON file; errors name the file and the byte offset.
+    static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+
+    // Builds a hierarchy without lifecycle from an array of objects; references resolve among the
+    // built objects (ctx.resolveLocal is set here) and, through ctx.resolveAsset, to assets.
+    // On error nothing stays built and a ContentError names the file, the JSON pointer and the field.
+    static std::vector<SceneObject*> BuildObjects(const nlohmann::json& objects, SceneData* scene,
+                                                  ReadContext& ctx);
+
+    static nlohmann::json WriteObjects(const std::vector<SceneObject*>& roots);
+    // The whole scene file form: {"objects": [...]}.
+    static nlohmann::json WriteScene(Scene scene);
+
+private:
+    using IdMap = std::unordered_map<std::string, Object*>;
+    static SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, SceneData* scene,
+                                    ReadContext& ctx, IdMap& ids);
+    static void ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, ReadContext& ctx);
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+// A data asset: authored data with a stable GUID, loaded from content or made at run time.
+class Asset : public Object {
+public:
+    const std::string& Guid() const { return m_guid; }
+    void SetGuid(std::string guid) { m_guid = std::move(guid); }
+
+    // Called once after the asset's fields were read (or after it was made in code), like an enable.
+    virtual void OnAssetEnable() {}
+    // Called after every asset of the same load had its fields and references set.
+    virtual void OnAfterLoad() {}
+
+private:
+    std::string m_guid;
+};
+
+} // namespace Engine

@@ -1,0 +1,639 @@
+#include "Engine/Core/Runtime.h"
+
+#include <algorithm>
+
+#include "Engine/Content/AssetDatabase.h"
+#include "Engine/Content/ContentLoader.h"
+#include "Engine/Content/Prefab.h"
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Startup.h"
+#include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeSettings settings) : m_settings(std::move(settings)) {
+    m_assets = std::make_unique<AssetDatabase>();
+    m_persistent = std::make_unique<SceneData>();
+    m_persistent->handle = -1;
+    m_persistent->name = "DontDestroyOnLoad";
+    m_persistent->loaded = true;
+    m_persistent->persistent = true;
+    m_previous = g_current;
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+    if (g_current == this) {
+        g_current = m_previous;
+    }
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) {
+        throw InvalidOperationError("No engine runtime is running");
+    }
+    return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+std::filesystem::path Runtime::ResolveContentPath(const std::string& path) const {
+    std::filesystem::path p(path);
+    if (p.is_relative()) {
+        p = m_settings.contentRoot / p;
+    }
+    if (!std::filesystem::exists(p) && p.extension() != ".json") {
+        auto withExt = p;
+        withExt += ".json";
+        if (std::filesystem::exists(withExt)) {
+            return withExt;
+        }
+    }
+    return p;
+}
+
+bool Runtime::LoadContent() {
+    bool ok = true;
+    if (m_settings.contentRoot.empty()) {
+        return ok;
+    }
+    const auto project = m_settings.contentRoot / "Project.json";
+    if (std::filesystem::exists(project)) {
+        try {
+            auto j = ContentLoader::ReadJsonFile(project);
+            if (m_settings.buildScenes.empty() && j.contains("buildScenes")) {
+                for (auto& s : j.at("buildScenes")) {
+                    m_settings.buildScenes.push_back(s.get<std::string>());
+                }
+            }
+            if (j.contains("fixedDeltaTime")) {
+                m_time.fixedDelta = j.at("fixedDeltaTime").get<float>();
+            }
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("{0}: {1}", project.string(), e.what()));
+            ok = false;
+        }
+    }
+    ok = m_assets->LoadFolder(m_settings.contentRoot) && ok;
+    return ok;
+}
+
+bool Runtime::Boot() {
+    if (m_booted) {
+        return true;
+    }
+    m_booted = true;
+    try {
+        Startup::Run(StartupPhase::AfterCodeLoaded);
+        LoadContent();
+        Startup::Run(StartupPhase::BeforeFirstScene);
+        if (m_settings.buildScenes.empty()) {
+            Log::Error("The build list holds no scene");
+            return false;
+        }
+        Scene first = LoadScene(m_settings.buildScenes.front(), SceneLoadMode::Single);
+        if (!first.IsValid()) {
+            return false;
+        }
+        Startup::Run(StartupPhase::AfterFirstScene);
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame loop
+
+void Runtime::Step(float realDelta) {
+    if (m_shutDown) {
+        return;
+    }
+    realDelta = std::max(realDelta, 0.0f);
+    m_time.frame++;
+    m_time.unscaledDelta = realDelta;
+    m_time.unscaledTime += realDelta;
+    m_time.realtime += realDelta;
+    m_time.delta = std::min(realDelta, m_time.maximumDelta) * m_time.scale;
+    m_time.time += m_time.delta;
+
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnFrameBegin(); });
+    }
+    ProcessSceneOps();
+    RunStarts();
+
+    m_time.accumulator += m_time.delta;
+    int steps = 0;
+    const double eps = 1e-7;
+    while (m_time.accumulator + eps >= m_time.fixedDelta && m_time.fixedDelta > 0) {
+        if (steps >= m_time.maxStepsPerFrame) {
+            m_time.accumulator = 0; // drop what the frame could not catch up
+            break;
+        }
+        m_time.accumulator -= m_time.fixedDelta;
+        m_time.fixedTime += m_time.fixedDelta;
+        PhysicsStep();
+        ++steps;
+    }
+    SweepRoutines();
+
+    RunStarts();
+    RunList(ListUpdate);
+    ResumeWaiting(WaitKind::Frames);
+    SweepRoutines();
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnAfterUpdate(); });
+    }
+    RunList(ListLate);
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnAfterLateUpdate(); });
+    }
+    RunList(ListGui);
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnDraw(); });
+    }
+    m_inEndOfFrame = true;
+    ResumeWaiting(WaitKind::EndOfFrame);
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnEndOfFrame(); });
+    }
+    m_inEndOfFrame = false;
+    SweepRoutines();
+    ProcessDestroyQueue();
+    CompactLists();
+}
+
+void Runtime::PhysicsStep() {
+    m_time.inPhysicsStep = true;
+    RunList(ListPhysics);
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnPhysicsStep(); });
+    }
+    ++m_physicsSteps;
+    ResumeWaiting(WaitKind::PhysicsStep);
+    m_time.inPhysicsStep = false;
+}
+
+void Runtime::RunStarts() {
+    for (int pass = 0; pass < 64 && !m_pendingStarts.empty(); ++pass) {
+        auto pending = std::move(m_pendingStarts);
+        m_pendingStarts.clear();
+        std::stable_sort(pending.begin(), pending.end(), [](Component* a, Component* b) {
+            const int oa = a->Type().ExecutionOrder(), ob = b->Type().ExecutionOrder();
+            return oa != ob ? oa < ob : a->m_enableSeq < b->m_enableSeq;
+        });
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            Component* c = pending[i];
+            if (!c) {
+                continue;
+            }
+            c->m_pendingStart = false;
+            if (c->m_dead || c->m_started || !c->IsActiveAndEnabled()) {
+                continue;
+            }
+            c->m_started = true;
+            m_startingNow = &pending;
+            Guard([&] { c->OnStart(); });
+            m_startingNow = nullptr;
+        }
+    }
+}
+
+void Runtime::RunList(ListKind kind) {
+    auto& list = m_lists[kind];
+    for (auto& [order, vec] : list.buckets) {
+        const std::size_t n = vec.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = vec[i];
+            if (!c || !c->m_started || !c->m_enabledCalled) {
+                continue;
+            }
+            switch (kind) {
+            case ListUpdate:
+                Guard([&] { c->OnUpdate(); });
+                break;
+            case ListLate:
+                Guard([&] { c->OnLateUpdate(); });
+                break;
+            case ListPhysics:
+                Guard([&] { c->OnPhysicsStep(); });
+                break;
+            case ListGui:
+                Guard([&] { c->OnDrawGui(); });
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void Runtime::CompactLists() {
+    for (int k = 0; k < ListCount; ++k) {
+        auto& list = m_lists[k];
+        if (!list.dirty) {
+            continue;
+        }
+        list.dirty = false;
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        for (auto& [order, vec] : list.buckets) {
+            std::erase_if(vec, [&](Component* c) {
+                if (!c) {
+                    return true;
+                }
+                if (!c->m_enabledCalled) {
+                    c->m_listed &= static_cast<std::uint8_t>(~bit);
+                    return true;
+                }
+                return false;
+            });
+        }
+    }
+}
+
+void Runtime::NotifyEnabled(Component* c) {
+    c->m_enableSeq = ++m_enableSeq;
+    const TypeInfo& type = c->Type();
+    const bool uses[ListCount] = {type.UsesUpdate(), type.UsesLateUpdate(), type.UsesPhysicsStep(),
+                                  type.UsesGui()};
+    for (int k = 0; k < ListCount; ++k) {
+        const auto bit = static_cast<std::uint8_t>(1u << k);
+        if (uses[k] && !(c->m_listed & bit)) {
+            c->m_listed |= bit;
+            m_lists[k].buckets[type.ExecutionOrder()].push_back(c);
+        }
+    }
+    if (!c->m_started && !c->m_pendingStart) {
+        c->m_pendingStart = true;
+        m_pendingStarts.push_back(c);
+    }
+}
+
+void Runtime::NotifyDisabled(Component* c) {
+    StopRoutines(c);
+    if (c->m_listed) {
+        for (auto& l : m_lists) {
+            l.dirty = true;
+        }
+    }
+}
+
+void Runtime::ActivateBatch(std::vector<Component*>& components, bool sortByPriority) {
+    if (sortByPriority) {
+        std::stable_sort(components.begin(), components.end(), [](Component* a, Component* b) {
+            return a->Type().ExecutionOrder() < b->Type().ExecutionOrder();
+        });
+    }
+    std::vector<ObjectId> ids;
+    ids.reserve(components.size());
+    for (auto* c : components) {
+        ids.push_back(c->Id());
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        // A hook may destroy what follows it; only act on what still lives.
+        if (Object::FromId(ids[i]) != components[i]) {
+            continue;
+        }
+        Component* c = components[i];
+        if (c->m_dead || c->m_destroyPending || !c->m_owner->ActiveInHierarchy()) {
+            continue;
+        }
+        if (!c->m_created) {
+            c->m_created = true;
+            Guard([&] { c->OnCreate(); });
+            if (Object::FromId(ids[i]) != c || !c->m_owner->ActiveInHierarchy()) {
+                continue;
+            }
+        }
+        if (c->m_enabled && !c->m_enabledCalled && c->CanBeDisabled()) {
+            c->m_enabledCalled = true;
+            Guard([&] { c->OnEnable(); });
+            if (Object::FromId(ids[i]) == c && c->m_enabledCalled) {
+                NotifyEnabled(c);
+            }
+        }
+    }
+}
+
+void Runtime::DeactivateBatch(std::vector<Component*>& components) {
+    std::vector<ObjectId> ids;
+    ids.reserve(components.size());
+    for (auto* c : components) {
+        ids.push_back(c->Id());
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Object::FromId(ids[i]) != components[i]) {
+            continue;
+        }
+        Component* c = components[i];
+        if (!c->m_enabledCalled) {
+            continue;
+        }
+        c->m_enabledCalled = false;
+        Guard([&] { c->OnDisable(); });
+        if (Object::FromId(ids[i]) == c) {
+            NotifyDisabled(c);
+        }
+    }
+}
+
+void Runtime::SendPause(bool paused) {
+    ForEachActiveComponent([&](Component* c) { Guard([&] { c->OnAppPause(paused); }); });
+}
+
+void Runtime::SendFocus(bool focused) {
+    ForEachActiveComponent([&](Component* c) { Guard([&] { c->OnAppFocus(focused); }); });
+}
+
+void Runtime::ForEachActiveComponent(const std::function<void(Component*)>& f) {
+    std::vector<Component*> all;
+    for (SceneObject* root : AllRoots()) {
+        root->VisitHierarchy(
+            [&](SceneObject* o) {
+                for (auto& c : o->Components()) {
+                    if (c->IsActiveAndEnabled()) {
+                        all.push_back(c.get());
+                    }
+                }
+            },
+            false);
+    }
+    std::vector<ObjectId> ids;
+    for (auto* c : all) {
+        ids.push_back(c->Id());
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (Object::FromId(ids[i]) == all[i]) {
+            f(all[i]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void Runtime::ScheduleDestroy(Object* object) {
+    if (!object) {
+        return;
+    }
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
+        if (so->m_destroyPending) {
+            return;
+        }
+        so->VisitHierarchy(
+            [](SceneObject* o) {
+                o->m_destroyPending = true;
+                for (auto& c : o->m_components) {
+                    c->m_destroyPending = true;
+                }
+            },
+            true);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying the transform is not allowed; destroy the object instead");
+            return;
+        }
+        if (c->m_destroyPending) {
+            return;
+        }
+        c->m_destroyPending = true;
+    }
+    m_destroyQueue.push_back(object->Id());
+}
+
+void Runtime::ProcessDestroyQueue() {
+    for (int pass = 0; pass < 16 && !m_destroyQueue.empty(); ++pass) {
+        auto queue = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (ObjectId id : queue) {
+            if (Object* o = Object::FromId(id)) {
+                DestroyNow(o);
+            }
+        }
+    }
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (!object) {
+        return;
+    }
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
+        DestroyObjectTree(so);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying the transform is not allowed; destroy the object instead");
+            return;
+        }
+        DestroyComponentNow(c);
+    } else if (auto* a = dynamic_cast<Asset*>(object)) {
+        m_assets->Remove(a);
+    }
+}
+
+void Runtime::Unlist(Component* c) {
+    if (c->m_listed) {
+        const int order = c->Type().ExecutionOrder();
+        for (auto& l : m_lists) {
+            auto it = l.buckets.find(order);
+            if (it == l.buckets.end()) {
+                continue;
+            }
+            for (auto& e : it->second) {
+                if (e == c) {
+                    e = nullptr;
+                    l.dirty = true;
+                }
+            }
+        }
+        c->m_listed = 0;
+    }
+    if (c->m_pendingStart) {
+        for (auto& p : m_pendingStarts) {
+            if (p == c) {
+                p = nullptr;
+            }
+        }
+        if (m_startingNow) {
+            for (auto& p : *m_startingNow) {
+                if (p == c) {
+                    p = nullptr;
+                }
+            }
+        }
+        std::erase(m_pendingStarts, nullptr);
+        c->m_pendingStart = false;
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    if (c->m_dead) {
+        return;
+    }
+    const ObjectId id = c->Id();
+    if (c->m_enabledCalled) {
+        c->m_enabledCalled = false;
+        Guard([&] { c->OnDisable(); });
+    }
+    if (Object::FromId(id) != c) {
+        return;
+    }
+    if (c->m_created) {
+        Guard([&] { c->OnDestroy(); });
+    }
+    if (Object::FromId(id) != c) {
+        return;
+    }
+    c->m_dead = true;
+    StopRoutines(c);
+    Unlist(c);
+    SceneObject& owner = *c->m_owner;
+    auto it = std::find_if(owner.m_components.begin(), owner.m_components.end(),
+                           [&](auto& p) { return p.get() == c; });
+    if (it != owner.m_components.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        owner.m_components.erase(it);
+    }
+}
+
+void Runtime::DestroyObjectTree(SceneObject* root) {
+    if (root->m_dying) {
+        return;
+    }
+    const ObjectId rootId = root->Id();
+    std::vector<SceneObject*> objects;
+    root->VisitHierarchy(
+        [&](SceneObject* o) {
+            o->m_dying = true;
+            o->m_destroyPending = true;
+            objects.push_back(o);
+        },
+        true);
+    std::vector<Component*> enabled, created;
+    for (auto* o : objects) {
+        for (auto& c : o->m_components) {
+            c->m_destroyPending = true;
+            if (c->m_enabledCalled) {
+                enabled.push_back(c.get());
+            }
+        }
+    }
+    DeactivateBatch(enabled);
+    for (auto* o : objects) {
+        for (auto& c : o->m_components) {
+            if (c->m_created && !c->m_dead) {
+                created.push_back(c.get());
+            }
+        }
+    }
+    std::vector<ObjectId> ids;
+    for (auto* c : created) {
+        ids.push_back(c->Id());
+    }
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        if (Object::FromId(ids[i]) == created[i]) {
+            Guard([&] { created[i]->OnDestroy(); });
+        }
+    }
+    if (Object::FromId(rootId) != root) {
+        return;
+    }
+    for (auto* o : objects) {
+        for (auto& c : o->m_components) {
+            c->m_dead = true;
+            StopRoutines(c.get());
+            Unlist(c.get());
+        }
+    }
+    // Detach from the parent or the scene, then free the whole tree.
+    if (root->m_parent) {
+        SceneObject* parent = root->m_parent;
+        std::erase(parent->m_children, root);
+        root->m_parent = nullptr;
+        if (!parent->m_dying) {
+            for (auto& c : parent->m_components) {
+                Guard([&] { c->OnChildrenChanged(); });
+            }
+        }
+    } else if (root->m_scene) {
+        std::erase(root->m_scene->roots, root);
+    }
+    delete root;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shutdown
+
+void Runtime::Shutdown() {
+    if (m_shutDown) {
+        return;
+    }
+    m_quitRequested = true;
+    ForEachActiveComponent([&](Component* c) { Guard([&] { c->OnAppQuit(); }); });
+    for (auto& s : m_systems) {
+        Guard([&] { s->OnShutdown(); });
+    }
+    for (auto& scene : m_scenes) {
+        auto roots = scene->roots;
+        for (auto* r : roots) {
+            if (Object::FromId(r->Id()) == r) {
+                DestroyObjectTree(r);
+            }
+        }
+    }
+    for (int pass = 0; pass < 8 && !m_persistent->roots.empty(); ++pass) {
+        auto roots = m_persistent->roots;
+        for (auto* r : roots) {
+            if (Object::FromId(r->Id()) == r) {
+                DestroyObjectTree(r);
+            }
+        }
+    }
+    // Objects made by OnDestroy hooks go too.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool any = false;
+        for (auto& scene : m_scenes) {
+            auto roots = scene->roots;
+            for (auto* r : roots) {
+                DestroyObjectTree(r);
+                any = true;
+            }
+        }
+        auto roots = m_persistent->roots;
+        for (auto* r : roots) {
+            DestroyObjectTree(r);
+            any = true;
+        }
+        if (!any) {
+            break;
+        }
+    }
+    m_destroyQueue.clear();
+    m_shutDown = true;
+    for (auto& r : m_routines) {
+        r->stopped = true;
+    }
+    SweepRoutines();
+    m_scenes.clear();
+    m_assets->Clear();
+    m_systems.clear();
+    m_systemIndex.clear();
+}
+
+std::vector<SceneObject*> Runtime::AllRoots() const {
+    std::vector<SceneObject*> out;
+    for (auto& s : m_scenes) {
+        out.insert(out.end(), s->roots.begin(), s->roots.end());
+    }
+    out.insert(out.end(), m_persistent->roots.begin(), m_persistent->roots.end());
+    return out;
+}
+
+} // namespace Engine

@@ -1,0 +1,137 @@
+#include "Engine/Scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Engine {
+
+void Transform::Touch() { ++m_version; }
+
+std::uint64_t Transform::Version() const {
+    std::uint64_t v = m_version;
+    for (const SceneObject* p = Owner().Parent(); p; p = p->Parent()) {
+        v += p->GetTransform().m_version;
+    }
+    return v;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    m_localPosition = p;
+    Touch();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    m_localRotation = glm::normalize(q);
+    Touch();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    m_localScale = s;
+    Touch();
+}
+
+Transform* Transform::Parent() const {
+    SceneObject* p = Owner().Parent();
+    return p ? &p->GetTransform() : nullptr;
+}
+
+Matrix4 Transform::LocalMatrix() const {
+    Matrix4 m = glm::translate(Matrix4(1), m_localPosition);
+    m *= glm::mat4_cast(m_localRotation);
+    m = glm::scale(m, m_localScale);
+    return m;
+}
+
+Matrix4 Transform::LocalToWorld() const {
+    Matrix4 m = LocalMatrix();
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        m = p->LocalMatrix() * m;
+    }
+    return m;
+}
+
+Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+Vector3 Transform::Position() const {
+    const Transform* p = Parent();
+    return p ? Vector3(p->LocalToWorld() * Vector4(m_localPosition, 1)) : m_localPosition;
+}
+
+Quaternion Transform::Rotation() const {
+    Quaternion q = m_localRotation;
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        q = p->m_localRotation * q;
+    }
+    return q;
+}
+
+Vector3 Transform::LossyScale() const {
+    Vector3 s = m_localScale;
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        s *= p->m_localScale;
+    }
+    return s;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    const Transform* parent = Parent();
+    m_localPosition = parent ? Vector3(parent->WorldToLocal() * Vector4(p, 1)) : p;
+    Touch();
+}
+
+void Transform::SetRotation(Quaternion q) {
+    const Transform* parent = Parent();
+    m_localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q);
+    Touch();
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(LocalToWorld() * Vector4(p, 1)); }
+Vector3 Transform::InverseTransformPoint(Vector3 p) const { return Vector3(WorldToLocal() * Vector4(p, 1)); }
+Vector3 Transform::TransformVector(Vector3 v) const { return Vector3(LocalToWorld() * Vector4(v, 0)); }
+Vector3 Transform::InverseTransformVector(Vector3 v) const { return Vector3(WorldToLocal() * Vector4(v, 0)); }
+
+void Transform::Translate(Vector3 delta, bool worldSpace) {
+    SetPosition(Position() + (worldSpace ? delta : Rotation() * delta));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
+    const Quaternion r = EulerDegrees(eulerDegrees);
+    if (worldSpace) {
+        SetRotation(r * Rotation());
+    } else {
+        SetLocalRotation(m_localRotation * r);
+    }
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(LookRotation(target - Position(), up)); }
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    Owner().SetParent(parent ? &parent->Owner() : nullptr, keepWorld);
+}
+
+int Transform::ChildCount() const { return static_cast<int>(Owner().Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+    const auto& c = Owner().Children();
+    return index >= 0 && index < static_cast<int>(c.size()) ? &c[index]->GetTransform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    SceneObject* o = Owner().FindChild(path);
+    return o ? &o->GetTransform() : nullptr;
+}
+
+Transform* Transform::Root() const { return &Owner().Root()->GetTransform(); }
+
+int Transform::SiblingIndex() const { return Owner().SiblingIndex(); }
+void Transform::SetSiblingIndex(int index) { Owner().SetSiblingIndex(index); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+    return other && (&other->Owner() == &Owner() || Owner().IsDescendantOf(&other->Owner()));
+}
+
+} // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+// Position, rotation and scale of a scene object relative to its parent. Every object has exactly one,
+// as its first component.
+class Transform final : public Component {
+public:
+    Vector3 LocalPosition() const { return m_localPosition; }
+    Quaternion LocalRotation() const { return m_localRotation; }
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(Quaternion q);
+    void SetLocalScale(Vector3 s);
+    Vector3 LocalEulerAngles() const { return ToEulerDegrees(m_localRotation); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerDegrees(degrees)); }
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    void SetPosition(Vector3 p);
+    void SetRotation(Quaternion q);
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+    Vector3 EulerAngles() const { return ToEulerDegrees(Rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(EulerDegrees(degrees)); }
+    // World scale ignoring skew.
+    Vector3 LossyScale() const;
+
+    Matrix4 LocalMatrix() const;
+    Matrix4 LocalToWorld() const;
+    Matrix4 WorldToLocal() const;
+
+    Vector3 Forward() const { return Rotation() * Vectors::Forward; }
+    Vector3 Up() const { return Rotation() * Vectors::Up; }
+    Vector3 Right() const { return Rotation() * Vectors::Right; }
+    void SetForward(Vector3 f) { SetRotation(LookRotation(f)); }
+
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return glm::inverse(Rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const;
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+    void Translate(Vector3 delta, bool worldSpace = false);
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void LookAt(Vector3 target, Vector3 up = Vectors::Up);
+
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int ChildCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;
+    Transform* Root() const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Transform* other) const;
+
+    // Bumped on every change of this transform or its parents; lets systems skip unchanged poses.
+    std::uint64_t Version() const;
+
+    bool CanBeDisabled() const override { return false; }
+
+private:
+    friend class SceneObject;
+    friend class ContentLoader;
+    friend class Runtime;
+    void Touch();
+
+    Vector3 m_localPosition{0};
+    Quaternion m_localRotation{1, 0, 0, 0};
+    Vector3 m_localScale{1};
+    std::uint64_t m_version = 1;
+};
+
+} // namespace Engine
