@@ -189,7 +189,6 @@ TEST_F(LifecycleTest, ComponentQueriesFollowHierarchyOrder) {
 }
 
 TEST_F(LifecycleTest, CloningCopiesFieldsAndRemapsInternalReferences) {
-    struct Linker;
     auto* root = SceneObject::Create("root");
     auto* child = SceneObject::Create("child", root);
     root->AddComponent<Recorder>()->tag = "original";

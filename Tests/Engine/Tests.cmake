@@ -1,0 +1,1 @@
+tv_tests(NAME EngineTests DIR Engine DEPS Engine)
