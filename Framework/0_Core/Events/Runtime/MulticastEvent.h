@@ -1,0 +1,215 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Tavrin::Core::Runtime {
+
+namespace Detail {
+// Values are handed to listeners by const reference; reference parameters pass through as declared.
+template <typename A>
+using EventParam = std::conditional_t<std::is_reference_v<A>, A, const A&>;
+
+template <typename M>
+struct MemberClass;
+template <typename C, typename R, typename... P>
+struct MemberClass<R (C::*)(P...)> {
+    using Type = C;
+};
+template <typename C, typename R, typename... P>
+struct MemberClass<R (C::*)(P...) const> {
+    using Type = const C;
+};
+template <typename C, typename R, typename... P>
+struct MemberClass<R (C::*)(P...) noexcept> {
+    using Type = C;
+};
+template <typename C, typename R, typename... P>
+struct MemberClass<R (C::*)(P...) const noexcept> {
+    using Type = const C;
+};
+} // namespace Detail
+
+// A multicast event.
+//
+// Listeners run synchronously in subscription order on the list as it was when the raise began, so
+// a listener that subscribes or unsubscribes affects only later raises. A listener that throws stops
+// the raise and the error reaches the raiser. The same listener subscribed twice runs twice;
+// unsubscribing removes its most recent subscription and ignores one that is not there.
+//
+// A listener's identity is a (target, function) pair:
+//   ev.Subscribe<&Panel::OnShown>(this);            ev.Unsubscribe<&Panel::OnShown>(this);
+//   ev.Subscribe<&FreeFunction>();                  ev.Unsubscribe<&FreeFunction>();
+//   ev.Subscribe(this, [this](int v) { ... });      ev.Unsubscribe(this);  // any callable, keyed
+//
+// The list is immutable and swapped with one compare-and-swap, retried, so subscribing is safe from
+// any thread; an event with no listeners holds no list at all.
+template <typename... Args>
+class MulticastEvent {
+public:
+    class Handler {
+    public:
+        using Thunk = void (*)(const Handler&, Detail::EventParam<Args>...);
+
+        template <auto Member>
+        static Handler Of(typename Detail::MemberClass<decltype(Member)>::Type* target) {
+            using C = typename Detail::MemberClass<decltype(Member)>::Type;
+            Handler h;
+            h.m_target = target;
+            h.m_thunk = [](const Handler& self, Detail::EventParam<Args>... args) {
+                (static_cast<C*>(const_cast<void*>(self.m_target))->*Member)(
+                    std::forward<Detail::EventParam<Args>>(args)...);
+            };
+            return h;
+        }
+        template <auto Function>
+        static Handler Of() {
+            Handler h;
+            h.m_thunk = [](const Handler&, Detail::EventParam<Args>... args) {
+                Function(std::forward<Detail::EventParam<Args>>(args)...);
+            };
+            return h;
+        }
+        // Any callable; the key alone identifies it for unsubscribing.
+        template <typename F>
+        static Handler Keyed(const void* key, F&& callable) {
+            Handler h;
+            h.m_target = key;
+            h.m_thunk = &CallStored;
+            h.m_callable = std::make_shared<const std::function<void(Args...)>>(std::forward<F>(callable));
+            return h;
+        }
+        static Handler Keyed(const void* key) {
+            Handler h;
+            h.m_target = key;
+            h.m_thunk = &CallStored;
+            return h;
+        }
+
+        void operator()(Detail::EventParam<Args>... args) const {
+            m_thunk(*this, std::forward<Detail::EventParam<Args>>(args)...);
+        }
+        bool SameAs(const Handler& other) const {
+            return m_target == other.m_target && m_thunk == other.m_thunk;
+        }
+
+    private:
+        static void CallStored(const Handler& self, Detail::EventParam<Args>... args) {
+            (*self.m_callable)(std::forward<Detail::EventParam<Args>>(args)...);
+        }
+
+        const void* m_target = nullptr;
+        Thunk m_thunk = nullptr;
+        std::shared_ptr<const std::function<void(Args...)>> m_callable;
+    };
+
+    MulticastEvent() = default;
+    MulticastEvent(const MulticastEvent&) = delete;
+    MulticastEvent& operator=(const MulticastEvent&) = delete;
+    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {}
+    MulticastEvent& operator=(MulticastEvent&& other) noexcept {
+        if (this != &other) {
+            m_list.store(other.m_list.exchange(nullptr));
+        }
+        return *this;
+    }
+
+    void Subscribe(Handler handler) {
+        ListPtr current = m_list.load(std::memory_order_acquire);
+        for (;;) {
+            auto next = std::make_shared<List>();
+            next->reserve((current ? current->size() : 0) + 1);
+            if (current) {
+                next->insert(next->end(), current->begin(), current->end());
+            }
+            next->push_back(handler);
+            if (m_list.compare_exchange_weak(current, ListPtr(std::move(next)), std::memory_order_acq_rel,
+                                             std::memory_order_acquire)) {
+                return;
+            }
+        }
+    }
+    // Removes the most recent subscription with the same identity; false when there was none.
+    bool Unsubscribe(const Handler& handler) {
+        ListPtr current = m_list.load(std::memory_order_acquire);
+        for (;;) {
+            if (!current) {
+                return false;
+            }
+            std::size_t i = current->size();
+            while (i > 0 && !(*current)[i - 1].SameAs(handler)) {
+                --i;
+            }
+            if (i == 0) {
+                return false;
+            }
+            ListPtr next;
+            if (current->size() > 1) {
+                auto list = std::make_shared<List>();
+                list->reserve(current->size() - 1);
+                list->insert(list->end(), current->begin(), current->begin() + (i - 1));
+                list->insert(list->end(), current->begin() + i, current->end());
+                next = std::move(list);
+            }
+            if (m_list.compare_exchange_weak(current, next, std::memory_order_acq_rel,
+                                             std::memory_order_acquire)) {
+                return true;
+            }
+        }
+    }
+
+    template <auto Member>
+    void Subscribe(typename Detail::MemberClass<decltype(Member)>::Type* target) {
+        Subscribe(Handler::template Of<Member>(target));
+    }
+    template <auto Member>
+    bool Unsubscribe(typename Detail::MemberClass<decltype(Member)>::Type* target) {
+        return Unsubscribe(Handler::template Of<Member>(target));
+    }
+    template <auto Function>
+    void Subscribe() {
+        Subscribe(Handler::template Of<Function>());
+    }
+    template <auto Function>
+    bool Unsubscribe() {
+        return Unsubscribe(Handler::template Of<Function>());
+    }
+    template <typename F>
+    requires std::is_invocable_v<F&, Args...>
+    void Subscribe(const void* key, F&& callable) {
+        Subscribe(Handler::Keyed(key, std::forward<F>(callable)));
+    }
+    bool Unsubscribe(const void* key) { return Unsubscribe(Handler::Keyed(key)); }
+
+    void Raise(Detail::EventParam<Args>... args) const {
+        const ListPtr snapshot = m_list.load(std::memory_order_acquire);
+        if (!snapshot) {
+            return;
+        }
+        for (const Handler& h : *snapshot) {
+            h(std::forward<Detail::EventParam<Args>>(args)...);
+        }
+    }
+    void operator()(Detail::EventParam<Args>... args) const {
+        Raise(std::forward<Detail::EventParam<Args>>(args)...);
+    }
+
+    bool HasSubscribers() const { return m_list.load(std::memory_order_acquire) != nullptr; }
+    std::size_t Count() const {
+        const ListPtr snapshot = m_list.load(std::memory_order_acquire);
+        return snapshot ? snapshot->size() : 0;
+    }
+    void Clear() { m_list.store(nullptr, std::memory_order_release); }
+
+private:
+    using List = std::vector<Handler>;
+    using ListPtr = std::shared_ptr<const List>;
+    std::atomic<ListPtr> m_list;
+};
+
+} // namespace Tavrin::Core::Runtime

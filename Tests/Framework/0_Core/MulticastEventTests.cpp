@@ -1,0 +1,163 @@
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
+
+using Tavrin::Core::Runtime::MulticastEvent;
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* journal;
+    std::string name;
+    void OnValue(int v) { journal->push_back(name + ":" + std::to_string(v)); }
+    void OnOther(int v) { journal->push_back(name + "#" + std::to_string(v)); }
+};
+
+std::vector<int> g_free;
+void FreeListener(int v) {
+    g_free.push_back(v);
+}
+
+TEST(MulticastEventTest, ListenersRunInSubscriptionOrderAndDuplicatesRunTwice) {
+    std::vector<std::string> j;
+    Listener a{&j, "a"}, b{&j, "b"};
+    MulticastEvent<int> ev;
+    EXPECT_FALSE(ev.HasSubscribers());
+    ev.Raise(0); // nothing to call
+    ev.Subscribe<&Listener::OnValue>(&a);
+    ev.Subscribe<&Listener::OnValue>(&b);
+    ev.Subscribe<&Listener::OnValue>(&a);
+    ev.Subscribe(&b, [&](int v) { j.push_back("lambda:" + std::to_string(v)); });
+    ev.Raise(7);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:7", "b:7", "a:7", "lambda:7"}));
+    EXPECT_EQ(ev.Count(), 4u);
+}
+
+TEST(MulticastEventTest, UnsubscribeRemovesTheMostRecentMatchOnly) {
+    std::vector<std::string> j;
+    Listener a{&j, "a"}, b{&j, "b"};
+    MulticastEvent<int> ev;
+    ev.Subscribe<&Listener::OnValue>(&a);
+    ev.Subscribe<&Listener::OnValue>(&b);
+    ev.Subscribe<&Listener::OnValue>(&a);
+    ev.Subscribe<&Listener::OnOther>(&a);
+    EXPECT_TRUE(ev.Unsubscribe<&Listener::OnValue>(&a));
+    ev.Raise(1);
+    // The first a:OnValue stays; the other member of the same target is a different listener.
+    EXPECT_EQ(j, (std::vector<std::string>{"a:1", "b:1", "a#1"}));
+
+    // Nothing matching: no change, no error.
+    Listener c{&j, "c"};
+    EXPECT_FALSE(ev.Unsubscribe<&Listener::OnValue>(&c));
+    EXPECT_FALSE(ev.Unsubscribe(&c));
+    EXPECT_EQ(ev.Count(), 3u);
+    MulticastEvent<int> empty;
+    EXPECT_FALSE(empty.Unsubscribe<&Listener::OnValue>(&a));
+}
+
+TEST(MulticastEventTest, KeyedAndFreeFunctionListenersUnsubscribeByIdentity) {
+    g_free.clear();
+    MulticastEvent<int> ev;
+    int key1 = 0, key2 = 0;
+    std::vector<std::string> j;
+    ev.Subscribe<&FreeListener>();
+    ev.Subscribe(&key1, [&](int) { j.push_back("k1-first"); });
+    ev.Subscribe(&key2, [&](int) { j.push_back("k2"); });
+    ev.Subscribe(&key1, [&](int) { j.push_back("k1-second"); });
+    EXPECT_TRUE(ev.Unsubscribe(&key1));
+    EXPECT_TRUE(ev.Unsubscribe<&FreeListener>());
+    EXPECT_FALSE(ev.Unsubscribe<&FreeListener>());
+    ev.Raise(3);
+    EXPECT_EQ(j, (std::vector<std::string>{"k1-first", "k2"}));
+    EXPECT_TRUE(g_free.empty());
+    EXPECT_TRUE(ev.Unsubscribe(&key1));
+    EXPECT_TRUE(ev.Unsubscribe(&key2));
+    EXPECT_FALSE(ev.HasSubscribers());
+}
+
+TEST(MulticastEventTest, ARaiseUsesTheListAsItWasWhenItBegan) {
+    MulticastEvent<> ev;
+    std::vector<std::string> j;
+    int self = 0, late = 0, other = 0;
+    ev.Subscribe(&other, [&] { j.push_back("other"); });
+    ev.Subscribe(&self, [&] {
+        j.push_back("self");
+        ev.Unsubscribe(&self);
+        ev.Unsubscribe(&other);
+        ev.Subscribe(&late, [&] { j.push_back("late"); });
+    });
+    ev.Subscribe(&other, [&] { j.push_back("other2"); });
+    ev.Raise();
+    // The removed and the added listener do not change the running raise.
+    EXPECT_EQ(j, (std::vector<std::string>{"other", "self", "other2"}));
+    j.clear();
+    ev.Raise();
+    EXPECT_EQ(j, (std::vector<std::string>{"other", "late"}));
+}
+
+TEST(MulticastEventTest, AThrowingListenerStopsTheRaiseAndReachesTheRaiser) {
+    MulticastEvent<const std::string&> ev;
+    std::vector<std::string> j;
+    int k = 0;
+    ev.Subscribe(&k, [&](const std::string& s) { j.push_back("first " + s); });
+    ev.Subscribe(&k, [&](const std::string&) { throw std::runtime_error("boom"); });
+    ev.Subscribe(&k, [&](const std::string& s) { j.push_back("third " + s); });
+    EXPECT_THROW(
+        {
+            try {
+                ev.Raise("x");
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "boom");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(j, (std::vector<std::string>{"first x"}));
+}
+
+TEST(MulticastEventTest, ReferenceArgumentsReachListenersAsDeclared) {
+    MulticastEvent<int&> ev;
+    int k = 0;
+    ev.Subscribe(&k, [](int& v) { v += 1; });
+    ev.Subscribe(&k, [](int& v) { v *= 10; });
+    int value = 1;
+    ev.Raise(value);
+    EXPECT_EQ(value, 20);
+}
+
+TEST(MulticastEventTest, ConcurrentSubscribersAreAllKept) {
+    MulticastEvent<int> ev;
+    constexpr int kThreads = 4, kEach = 500;
+    std::vector<int> keys(kThreads * kEach);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                ev.Subscribe(&keys[t * kEach + i], [](int) {});
+            }
+        });
+    }
+    for (auto& th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(ev.Count(), static_cast<std::size_t>(kThreads * kEach));
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                EXPECT_TRUE(ev.Unsubscribe(&keys[t * kEach + i]));
+            }
+        });
+    }
+    for (auto& th : threads) {
+        th.join();
+    }
+    EXPECT_FALSE(ev.HasSubscribers());
+}
+
+} // namespace
