@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
         runtime.Step(step);
     }
-    Engine::Log::Info(fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));
+    Engine::Log::Info(
+        fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));
     runtime.Shutdown();
     return 0;
 }

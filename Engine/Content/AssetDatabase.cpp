@@ -14,7 +14,9 @@ namespace Engine {
 
 AssetDatabase::AssetDatabase() = default;
 
-AssetDatabase::~AssetDatabase() { Clear(); }
+AssetDatabase::~AssetDatabase() {
+    Clear();
+}
 
 Asset* AssetDatabase::Find(const std::string& guid) const {
     auto it = m_byGuid.find(guid);
@@ -140,12 +142,13 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             const std::string typeName = (*j)["$type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Instance().FindByName(typeName);
             if (!type || !type->IsAssignableTo(TypeOf<Asset>()) || !type->CanCreate()) {
-                Log::Error(fmt::format("{0}: {1}/$type: unknown asset type \"{2}\"", file,
-                                       pointer, typeName));
+                Log::Error(
+                    fmt::format("{0}: {1}/$type: unknown asset type \"{2}\"", file, pointer, typeName));
                 ok = false;
                 continue;
             }
-            if (!j->contains("guid") || !(*j)["guid"].is_string() || (*j)["guid"].get<std::string>().empty()) {
+            if (!j->contains("guid") || !(*j)["guid"].is_string() ||
+                (*j)["guid"].get<std::string>().empty()) {
                 Log::Error(fmt::format("{0}: {1}/guid: an asset needs a GUID string", file, pointer));
                 ok = false;
                 continue;

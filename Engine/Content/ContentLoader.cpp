@@ -19,7 +19,8 @@ nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
     try {
         return nlohmann::json::parse(buffer.str());
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(fmt::format("{0}: malformed JSON at byte {1}: {2}", file.string(), e.byte, e.what()));
+        throw ContentError(
+            fmt::format("{0}: malformed JSON at byte {1}: {2}", file.string(), e.byte, e.what()));
     }
 }
 

@@ -54,7 +54,8 @@ public:
 
 class NullReferenceError : public Error {
 public:
-    explicit NullReferenceError(const std::string& message = "Object reference not set to an instance of an object.")
+    explicit NullReferenceError(
+        const std::string& message = "Object reference not set to an instance of an object.")
         : Error(message) {}
 };
 

@@ -53,7 +53,9 @@ void Log::Write(LogType type, std::string message, std::string stackTrace) {
     }
 }
 
-void Log::Exception(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Log::Exception(const std::exception& e) {
+    Write(LogType::Exception, e.what());
+}
 
 std::uint64_t Log::AddListener(LogListener listener) {
     auto& s = State();

@@ -51,9 +51,7 @@ struct Bounds {
         extents = (mx - mn) * 0.5f;
     }
     void Encapsulate(Vector3 p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
-    void Encapsulate(const Bounds& b) {
-        SetMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));
-    }
+    void Encapsulate(const Bounds& b) { SetMinMax(glm::min(min(), b.min()), glm::max(max(), b.max())); }
     bool Contains(Vector3 p) const {
         auto a = min(), b = max();
         return p.x >= a.x && p.y >= a.y && p.z >= a.z && p.x <= b.x && p.y <= b.y && p.z <= b.z;
@@ -72,7 +70,9 @@ inline constexpr Vector3 Right{1, 0, 0};
 inline constexpr Vector3 Left{-1, 0, 0};
 } // namespace Vectors
 
-inline Quaternion IdentityRotation() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion IdentityRotation() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 // Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw outermost).
 Quaternion EulerDegrees(Vector3 degrees);

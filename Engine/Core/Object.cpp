@@ -26,7 +26,9 @@ ObjectTable& Table() {
 }
 } // namespace
 
-const TypeInfo& Reflectable::Type() const { return TypeRegistry::Instance().Get(typeid(*this)); }
+const TypeInfo& Reflectable::Type() const {
+    return TypeRegistry::Instance().Get(typeid(*this));
+}
 
 Object::Object() {
     auto& t = Table();
@@ -61,6 +63,8 @@ Object* Object::FromId(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::string Object::ToString() const { return fmt::format("{0} ({1})", m_name, Type().FullName()); }
+std::string Object::ToString() const {
+    return fmt::format("{0} ({1})", m_name, Type().FullName());
+}
 
 } // namespace Engine

@@ -13,15 +13,15 @@ class AsyncOperation;
 class RoutineScheduler;
 
 enum class WaitKind : std::uint8_t {
-    None,         // runs on (first step, or just resumed)
-    Frames,       // resume once the frame count reached a target
-    Seconds,      // scaled game time
-    RealSeconds,  // unscaled real time
-    PhysicsStep,  // after the next physics step
-    EndOfFrame,   // at the end of the current frame
-    Until,        // predicate true, tested once per frame
-    Async,        // an asynchronous operation is done
-    Child,        // another routine ended
+    None,        // runs on (first step, or just resumed)
+    Frames,      // resume once the frame count reached a target
+    Seconds,     // scaled game time
+    RealSeconds, // unscaled real time
+    PhysicsStep, // after the next physics step
+    EndOfFrame,  // at the end of the current frame
+    Until,       // predicate true, tested once per frame
+    Async,       // an asynchronous operation is done
+    Child,       // another routine ended
 };
 
 struct WaitState {
@@ -43,7 +43,9 @@ public:
         std::uint64_t parentId = 0;
         bool done = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             done = true;
@@ -89,7 +91,9 @@ struct RoutineChildAwaiter {
     bool await_suspend(Routine::Handle parent);
     void await_resume() const noexcept {}
 };
-inline RoutineChildAwaiter operator co_await(Routine&& r) { return RoutineChildAwaiter{std::move(r), 0}; }
+inline RoutineChildAwaiter operator co_await(Routine&& r) {
+    return RoutineChildAwaiter{std::move(r), 0};
+}
 
 struct RoutineHandle {
     std::uint64_t id = 0;

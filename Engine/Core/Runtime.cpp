@@ -41,7 +41,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() {
+    return g_current;
+}
 
 std::filesystem::path Runtime::ResolveContentPath(const std::string& path) const {
     std::filesystem::path p(path);
@@ -186,23 +188,24 @@ void Runtime::RunStarts() {
     for (int pass = 0; pass < 64 && !m_pendingStarts.empty(); ++pass) {
         auto pending = std::move(m_pendingStarts);
         m_pendingStarts.clear();
-        std::stable_sort(pending.begin(), pending.end(), [](Component* a, Component* b) {
-            const int oa = a->Type().ExecutionOrder(), ob = b->Type().ExecutionOrder();
+        std::erase_if(pending, [](const PendingStart& p) { return Object::FromId(p.id) != p.c; });
+        std::stable_sort(pending.begin(), pending.end(), [](const PendingStart& pa, const PendingStart& pb) {
+            Component* a = pa.c;
+            Component* b = pb.c;
+            const int oa = a->ComponentType().ExecutionOrder(), ob = b->ComponentType().ExecutionOrder();
             return oa != ob ? oa < ob : a->m_enableSeq < b->m_enableSeq;
         });
         for (std::size_t i = 0; i < pending.size(); ++i) {
-            Component* c = pending[i];
-            if (!c) {
-                continue;
+            if (Object::FromId(pending[i].id) != pending[i].c) {
+                continue; // destroyed by an earlier start
             }
+            Component* c = pending[i].c;
             c->m_pendingStart = false;
             if (c->m_dead || c->m_started || !c->IsActiveAndEnabled()) {
                 continue;
             }
             c->m_started = true;
-            m_startingNow = &pending;
             Guard([&] { c->OnStart(); });
-            m_startingNow = nullptr;
         }
     }
 }
@@ -245,35 +248,41 @@ void Runtime::CompactLists() {
         list.dirty = false;
         const auto bit = static_cast<std::uint8_t>(1u << k);
         for (auto& [order, vec] : list.buckets) {
-            std::erase_if(vec, [&](Component* c) {
+            std::size_t out = 0;
+            for (std::size_t i = 0; i < vec.size(); ++i) {
+                Component* c = vec[i];
                 if (!c) {
-                    return true;
+                    continue;
                 }
                 if (!c->m_enabledCalled) {
                     c->m_listed &= static_cast<std::uint8_t>(~bit);
-                    return true;
+                    continue;
                 }
-                return false;
-            });
+                c->m_slot[k] = static_cast<std::uint32_t>(out);
+                vec[out++] = c;
+            }
+            vec.resize(out);
         }
     }
 }
 
 void Runtime::NotifyEnabled(Component* c) {
     c->m_enableSeq = ++m_enableSeq;
-    const TypeInfo& type = c->Type();
+    const TypeInfo& type = c->ComponentType();
     const bool uses[ListCount] = {type.UsesUpdate(), type.UsesLateUpdate(), type.UsesPhysicsStep(),
                                   type.UsesGui()};
     for (int k = 0; k < ListCount; ++k) {
         const auto bit = static_cast<std::uint8_t>(1u << k);
         if (uses[k] && !(c->m_listed & bit)) {
             c->m_listed |= bit;
-            m_lists[k].buckets[type.ExecutionOrder()].push_back(c);
+            auto& bucket = m_lists[k].buckets[type.ExecutionOrder()];
+            c->m_slot[k] = static_cast<std::uint32_t>(bucket.size());
+            bucket.push_back(c);
         }
     }
     if (!c->m_started && !c->m_pendingStart) {
         c->m_pendingStart = true;
-        m_pendingStarts.push_back(c);
+        m_pendingStarts.push_back({c, c->Id()});
     }
 }
 
@@ -289,7 +298,7 @@ void Runtime::NotifyDisabled(Component* c) {
 void Runtime::ActivateBatch(std::vector<Component*>& components, bool sortByPriority) {
     if (sortByPriority) {
         std::stable_sort(components.begin(), components.end(), [](Component* a, Component* b) {
-            return a->Type().ExecutionOrder() < b->Type().ExecutionOrder();
+            return a->ComponentType().ExecutionOrder() < b->ComponentType().ExecutionOrder();
         });
     }
     std::vector<ObjectId> ids;
@@ -440,37 +449,21 @@ void Runtime::DestroyNow(Object* object) {
 
 void Runtime::Unlist(Component* c) {
     if (c->m_listed) {
-        const int order = c->Type().ExecutionOrder();
-        for (auto& l : m_lists) {
-            auto it = l.buckets.find(order);
-            if (it == l.buckets.end()) {
+        const int order = c->ComponentType().ExecutionOrder();
+        for (int k = 0; k < ListCount; ++k) {
+            if (!(c->m_listed & (1u << k))) {
                 continue;
             }
-            for (auto& e : it->second) {
-                if (e == c) {
-                    e = nullptr;
-                    l.dirty = true;
-                }
+            auto& vec = m_lists[k].buckets[order];
+            if (c->m_slot[k] < vec.size() && vec[c->m_slot[k]] == c) {
+                vec[c->m_slot[k]] = nullptr;
             }
+            m_lists[k].dirty = true;
         }
         c->m_listed = 0;
     }
-    if (c->m_pendingStart) {
-        for (auto& p : m_pendingStarts) {
-            if (p == c) {
-                p = nullptr;
-            }
-        }
-        if (m_startingNow) {
-            for (auto& p : *m_startingNow) {
-                if (p == c) {
-                    p = nullptr;
-                }
-            }
-        }
-        std::erase(m_pendingStarts, nullptr);
-        c->m_pendingStart = false;
-    }
+    // Pending starts are checked by id when they run, so a dead entry is never followed.
+    c->m_pendingStart = false;
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -503,7 +496,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
 }
 
-void Runtime::DestroyObjectTree(SceneObject* root) {
+void Runtime::DestroyObjectTree(SceneObject* root, bool detach) {
     if (root->m_dying) {
         return;
     }
@@ -562,7 +555,7 @@ void Runtime::DestroyObjectTree(SceneObject* root) {
                 Guard([&] { c->OnChildrenChanged(); });
             }
         }
-    } else if (root->m_scene) {
+    } else if (root->m_scene && detach) {
         std::erase(root->m_scene->roots, root);
     }
     delete root;
@@ -580,37 +573,13 @@ void Runtime::Shutdown() {
     for (auto& s : m_systems) {
         Guard([&] { s->OnShutdown(); });
     }
-    for (auto& scene : m_scenes) {
-        auto roots = scene->roots;
-        for (auto* r : roots) {
-            if (Object::FromId(r->Id()) == r) {
-                DestroyObjectTree(r);
-            }
-        }
-    }
-    for (int pass = 0; pass < 8 && !m_persistent->roots.empty(); ++pass) {
-        auto roots = m_persistent->roots;
-        for (auto* r : roots) {
-            if (Object::FromId(r->Id()) == r) {
-                DestroyObjectTree(r);
-            }
-        }
-    }
-    // Objects made by OnDestroy hooks go too.
+    // Objects made by OnDestroy hooks go too, in later passes.
     for (int pass = 0; pass < 8; ++pass) {
         bool any = false;
         for (auto& scene : m_scenes) {
-            auto roots = scene->roots;
-            for (auto* r : roots) {
-                DestroyObjectTree(r);
-                any = true;
-            }
+            any = DestroyRoots(*scene) || any;
         }
-        auto roots = m_persistent->roots;
-        for (auto* r : roots) {
-            DestroyObjectTree(r);
-            any = true;
-        }
+        any = DestroyRoots(*m_persistent) || any;
         if (!any) {
             break;
         }
@@ -625,6 +594,20 @@ void Runtime::Shutdown() {
     m_assets->Clear();
     m_systems.clear();
     m_systemIndex.clear();
+}
+
+bool Runtime::DestroyRoots(SceneData& scene) {
+    if (scene.roots.empty()) {
+        return false;
+    }
+    std::vector<SceneObject*> roots;
+    roots.swap(scene.roots);
+    for (auto* r : roots) {
+        if (Object::FromId(r->Id()) == r) {
+            DestroyObjectTree(r, false);
+        }
+    }
+    return true;
 }
 
 std::vector<SceneObject*> Runtime::AllRoots() const {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Engine/Core/AsyncOperation.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Signal.h"
-#include "Engine/Core/Object.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scene.h"
 
@@ -195,10 +195,13 @@ private:
     void SweepRoutines();
     void ProcessSceneOps();
     void ProcessDestroyQueue();
-    void DestroyObjectTree(SceneObject* root);
+    void DestroyObjectTree(SceneObject* root, bool detach = true);
+    // Destroys every root of a scene; false when it had none.
+    bool DestroyRoots(SceneData& scene);
     void DestroyComponentNow(Component* c);
     void Unlist(Component* c);
-    SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, SceneData* scene, CloneContext& ctx);
+    SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, SceneData* scene,
+                           CloneContext& ctx);
     Scene LoadSceneNow(const std::string& path, SceneLoadMode mode);
     void UnloadSceneNow(int handle);
     void ForEachActiveComponent(const std::function<void(Component*)>& f);
@@ -216,7 +219,11 @@ private:
     std::vector<SceneOp> m_sceneOps;
 
     UpdateList m_lists[ListCount];
-    std::vector<Component*> m_pendingStarts;
+    struct PendingStart {
+        Component* c;
+        ObjectId id;
+    };
+    std::vector<PendingStart> m_pendingStarts;
     std::uint64_t m_enableSeq = 0;
 
     std::vector<std::unique_ptr<RoutineState>> m_routines;
@@ -225,7 +232,6 @@ private:
     bool m_routinesDirty = false;
 
     std::vector<ObjectId> m_destroyQueue;
-    std::vector<Component*>* m_startingNow = nullptr;
     bool m_inEndOfFrame = false;
     std::int64_t m_physicsSteps = 0;
     bool m_quitRequested = false;

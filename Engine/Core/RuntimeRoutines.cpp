@@ -189,7 +189,9 @@ bool RoutineChildAwaiter::await_suspend(Routine::Handle parent) {
 }
 
 namespace Wait {
-Awaiter NextFrame() { return Frames(1); }
+Awaiter NextFrame() {
+    return Frames(1);
+}
 
 Awaiter Frames(int n) {
     Awaiter a;

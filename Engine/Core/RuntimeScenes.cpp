@@ -37,10 +37,13 @@ SceneData& Runtime::DefaultScene() {
     return *m_scenes.back();
 }
 
-Scene Runtime::PersistentScene() { return Scene(m_persistent->handle); }
+Scene Runtime::PersistentScene() {
+    return Scene(m_persistent->handle);
+}
 
 Scene Runtime::ActiveScene() const {
-    return FindSceneData(m_activeScene) && m_activeScene != m_persistent->handle ? Scene(m_activeScene) : Scene();
+    return FindSceneData(m_activeScene) && m_activeScene != m_persistent->handle ? Scene(m_activeScene)
+                                                                                 : Scene();
 }
 
 bool Runtime::SetActiveScene(Scene scene) {
@@ -84,7 +87,9 @@ Scene Runtime::FindSceneByPath(const std::string& path) const {
     return {};
 }
 
-Scene Runtime::LoadScene(const std::string& path, SceneLoadMode mode) { return LoadSceneNow(path, mode); }
+Scene Runtime::LoadScene(const std::string& path, SceneLoadMode mode) {
+    return LoadSceneNow(path, mode);
+}
 
 Scene Runtime::LoadSceneNow(const std::string& path, SceneLoadMode mode) {
     const auto file = ResolveContentPath(path);
@@ -133,7 +138,8 @@ Scene Runtime::LoadSceneNow(const std::string& path, SceneLoadMode mode) {
     SceneData* raw = data.get();
     m_scenes.push_back(std::move(data));
     const Scene scene(raw->handle);
-    if (mode == SceneLoadMode::Single || !FindSceneData(m_activeScene) || m_activeScene == m_persistent->handle) {
+    if (mode == SceneLoadMode::Single || !FindSceneData(m_activeScene) ||
+        m_activeScene == m_persistent->handle) {
         SetActiveScene(scene);
     }
     Release(roots);
@@ -146,18 +152,8 @@ void Runtime::UnloadSceneNow(int handle) {
     if (!d || d->persistent) {
         return;
     }
-    auto roots = d->roots;
-    for (auto* r : roots) {
-        if (Object::FromId(r->Id()) == r) {
-            DestroyObjectTree(r);
-        }
-    }
     // Objects made during teardown in this scene go as well.
-    for (int pass = 0; pass < 8 && !d->roots.empty(); ++pass) {
-        auto more = d->roots;
-        for (auto* r : more) {
-            DestroyObjectTree(r);
-        }
+    for (int pass = 0; pass < 8 && DestroyRoots(*d); ++pass) {
     }
     d->loaded = false;
     const Scene scene(handle);
@@ -241,7 +237,8 @@ void Runtime::ProcessSceneOps() {
             e.op->Fail("the scene could not be loaded");
         }
     }
-    keep.insert(keep.end(), std::make_move_iterator(m_sceneOps.begin()), std::make_move_iterator(m_sceneOps.end()));
+    keep.insert(keep.end(), std::make_move_iterator(m_sceneOps.begin()),
+                std::make_move_iterator(m_sceneOps.end()));
     m_sceneOps = std::move(keep);
 }
 
@@ -307,9 +304,9 @@ SceneObject* Runtime::CloneSuspended(const SceneObject& original, SceneObject* p
             continue;
         }
         const TypeInfo& type = src->Type();
-        Detail::CopyFieldsOf(type, type.FromReflectable(to),
-                             type.FromReflectable(const_cast<Reflectable*>(static_cast<const Reflectable*>(src))),
-                             ctx);
+        Detail::CopyFieldsOf(
+            type, type.FromReflectable(to),
+            type.FromReflectable(const_cast<Reflectable*>(static_cast<const Reflectable*>(src))), ctx);
     }
     return root;
 }

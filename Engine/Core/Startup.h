@@ -22,12 +22,12 @@ public:
 #define ENGINE_STARTUP_CONCAT_INNER(a, b) a##b
 #define ENGINE_STARTUP_CONCAT(a, b) ENGINE_STARTUP_CONCAT_INNER(a, b)
 // ENGINE_STARTUP(BeforeFirstScene, "tween engines") { ...body... }
-#define ENGINE_STARTUP(phase, name)                                                                        \
-    static void ENGINE_STARTUP_CONCAT(engineStartup_, __LINE__)();                                          \
-    [[maybe_unused]] static const bool ENGINE_STARTUP_CONCAT(engineStartupRegistered_, __LINE__) =         \
-        (::Engine::Startup::Register(::Engine::StartupPhase::phase, name,                                   \
-                                     &ENGINE_STARTUP_CONCAT(engineStartup_, __LINE__)),                     \
-         true);                                                                                             \
+#define ENGINE_STARTUP(phase, name)                                                                          \
+    static void ENGINE_STARTUP_CONCAT(engineStartup_, __LINE__)();                                           \
+    [[maybe_unused]] static const bool ENGINE_STARTUP_CONCAT(engineStartupRegistered_, __LINE__) =           \
+        (::Engine::Startup::Register(::Engine::StartupPhase::phase, name,                                    \
+                                     &ENGINE_STARTUP_CONCAT(engineStartup_, __LINE__)),                      \
+         true);                                                                                              \
     static void ENGINE_STARTUP_CONCAT(engineStartup_, __LINE__)()
 
 } // namespace Engine

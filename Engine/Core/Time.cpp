@@ -7,7 +7,9 @@
 namespace Engine {
 
 namespace {
-TimeState& T() { return Runtime::Current().TimeData(); }
+TimeState& T() {
+    return Runtime::Current().TimeData();
+}
 } // namespace
 
 float Time::Delta() {
@@ -18,20 +20,42 @@ float Time::UnscaledDelta() {
     auto& t = T();
     return t.inPhysicsStep ? t.fixedDelta : t.unscaledDelta;
 }
-float Time::FixedDelta() { return T().fixedDelta; }
-void Time::SetFixedDelta(float seconds) { T().fixedDelta = std::max(seconds, 0.0001f); }
-float Time::Scale() { return T().scale; }
-void Time::SetScale(float scale) { T().scale = std::max(scale, 0.0f); }
+float Time::FixedDelta() {
+    return T().fixedDelta;
+}
+void Time::SetFixedDelta(float seconds) {
+    T().fixedDelta = std::max(seconds, 0.0001f);
+}
+float Time::Scale() {
+    return T().scale;
+}
+void Time::SetScale(float scale) {
+    T().scale = std::max(scale, 0.0f);
+}
 double Time::Now() {
     auto& t = T();
     return t.inPhysicsStep ? t.fixedTime : t.time;
 }
-double Time::UnscaledNow() { return T().unscaledTime; }
-double Time::FixedNow() { return T().fixedTime; }
-double Time::RealSinceStartup() { return T().realtime; }
-std::int64_t Time::Frame() { return T().frame; }
-bool Time::InPhysicsStep() { return T().inPhysicsStep; }
-float Time::MaximumDelta() { return T().maximumDelta; }
-void Time::SetMaximumDelta(float seconds) { T().maximumDelta = std::max(seconds, 0.0001f); }
+double Time::UnscaledNow() {
+    return T().unscaledTime;
+}
+double Time::FixedNow() {
+    return T().fixedTime;
+}
+double Time::RealSinceStartup() {
+    return T().realtime;
+}
+std::int64_t Time::Frame() {
+    return T().frame;
+}
+bool Time::InPhysicsStep() {
+    return T().inPhysicsStep;
+}
+float Time::MaximumDelta() {
+    return T().maximumDelta;
+}
+void Time::SetMaximumDelta(float seconds) {
+    T().maximumDelta = std::max(seconds, 0.0001f);
+}
 
 } // namespace Engine

@@ -57,48 +57,101 @@ std::mt19937& Rng() {
 }
 } // namespace
 
-void Platform::Reset() { S() = PlatformState{}; }
+void Platform::Reset() {
+    S() = PlatformState{};
+}
 
 std::filesystem::path Platform::PersistentDataPath() {
     return S().persistentPath.empty() ? DefaultPersistentPath() : S().persistentPath;
 }
-void Platform::SetPersistentDataPath(std::filesystem::path path) { S().persistentPath = std::move(path); }
-Vector2Int Platform::ScreenSize() { return S().screen; }
+void Platform::SetPersistentDataPath(std::filesystem::path path) {
+    S().persistentPath = std::move(path);
+}
+Vector2Int Platform::ScreenSize() {
+    return S().screen;
+}
 void Platform::SetScreenSize(Vector2Int size) {
     S().screen = size;
     S().safeArea = Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
-Rect Platform::SafeArea() { return S().safeArea; }
-void Platform::SetSafeArea(Rect area) { S().safeArea = area; }
-float Platform::Dpi() { return S().dpi; }
-void Platform::SetDpi(float dpi) { S().dpi = dpi; }
-ScreenOrientation Platform::Orientation() { return S().orientation; }
-void Platform::SetOrientation(ScreenOrientation o) { S().orientation = o; }
-int Platform::TargetFrameRate() { return S().targetFrameRate; }
-void Platform::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-bool Platform::IsPlaying() { return S().playing; }
-void Platform::SetPlaying(bool playing) { S().playing = playing; }
-std::string Platform::DeviceModel() { return "Headless"; }
-std::string Platform::OperatingSystem() { return "Linux"; }
-std::string Platform::AppVersion() { return S().appVersion; }
-void Platform::SetAppVersion(std::string version) { S().appVersion = std::move(version); }
-NetworkReachability Platform::Reachability() { return S().reachability; }
-void Platform::SetReachability(NetworkReachability r) { S().reachability = r; }
-void Platform::OpenUrl(const std::string& url) { S().urls.push_back(url); }
-const std::vector<std::string>& Platform::OpenedUrls() { return S().urls; }
+Rect Platform::SafeArea() {
+    return S().safeArea;
+}
+void Platform::SetSafeArea(Rect area) {
+    S().safeArea = area;
+}
+float Platform::Dpi() {
+    return S().dpi;
+}
+void Platform::SetDpi(float dpi) {
+    S().dpi = dpi;
+}
+ScreenOrientation Platform::Orientation() {
+    return S().orientation;
+}
+void Platform::SetOrientation(ScreenOrientation o) {
+    S().orientation = o;
+}
+int Platform::TargetFrameRate() {
+    return S().targetFrameRate;
+}
+void Platform::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+bool Platform::IsPlaying() {
+    return S().playing;
+}
+void Platform::SetPlaying(bool playing) {
+    S().playing = playing;
+}
+std::string Platform::DeviceModel() {
+    return "Headless";
+}
+std::string Platform::OperatingSystem() {
+    return "Linux";
+}
+std::string Platform::AppVersion() {
+    return S().appVersion;
+}
+void Platform::SetAppVersion(std::string version) {
+    S().appVersion = std::move(version);
+}
+NetworkReachability Platform::Reachability() {
+    return S().reachability;
+}
+void Platform::SetReachability(NetworkReachability r) {
+    S().reachability = r;
+}
+void Platform::OpenUrl(const std::string& url) {
+    S().urls.push_back(url);
+}
+const std::vector<std::string>& Platform::OpenedUrls() {
+    return S().urls;
+}
 
 std::int64_t Platform::UtcNowSeconds() {
     if (S().fixedNow) {
         return *S().fixedNow;
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
-void Platform::SetUtcNow(std::int64_t s) { S().fixedNow = s; }
-void Platform::AdvanceClock(std::int64_t seconds) { S().fixedNow = UtcNowSeconds() + seconds; }
-void Platform::UseSystemClock() { S().fixedNow.reset(); }
-void Platform::SetZoneOffsetMinutes(int minutes) { S().zoneOffsetMinutes = minutes; }
-LocalDateTime Platform::LocalNow() { return ToLocal(UtcNowSeconds()); }
+void Platform::SetUtcNow(std::int64_t s) {
+    S().fixedNow = s;
+}
+void Platform::AdvanceClock(std::int64_t seconds) {
+    S().fixedNow = UtcNowSeconds() + seconds;
+}
+void Platform::UseSystemClock() {
+    S().fixedNow.reset();
+}
+void Platform::SetZoneOffsetMinutes(int minutes) {
+    S().zoneOffsetMinutes = minutes;
+}
+LocalDateTime Platform::LocalNow() {
+    return ToLocal(UtcNowSeconds());
+}
 
 LocalDateTime Platform::ToLocal(std::int64_t utc) {
     const std::int64_t local = utc + static_cast<std::int64_t>(S().zoneOffsetMinutes) * 60;
@@ -117,8 +170,12 @@ LocalDateTime Platform::ToLocal(std::int64_t utc) {
     return t;
 }
 
-void Random::InitState(std::uint32_t seed) { Rng().seed(seed); }
-std::mt19937& Random::Engine() { return Rng(); }
+void Random::InitState(std::uint32_t seed) {
+    Rng().seed(seed);
+}
+std::mt19937& Random::Engine() {
+    return Rng();
+}
 int Random::Range(int min, int max) {
     if (max <= min) {
         return min;
@@ -133,14 +190,18 @@ float Random::Range(float min, float max) {
     std::uniform_real_distribution<float> d(0.0f, 1.0f);
     return min + (max - min) * d(Rng());
 }
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 Vector3 Random::OnUnitSphere() {
     const float z = Range(-1.0f, 1.0f);
     const float a = Range(0.0f, 6.2831853f);
     const float r = std::sqrt(std::max(0.0f, 1 - z * z));
     return {r * std::cos(a), r * std::sin(a), z};
 }
-Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 Vector2 Random::InsideUnitCircle() {
     const float a = Range(0.0f, 6.2831853f);
     const float r = std::sqrt(Value());

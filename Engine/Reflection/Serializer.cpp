@@ -52,7 +52,8 @@ void Serializer<Color>::Read(Color& c, const nlohmann::json& in, ReadContext& ct
         if (!s.empty() && s[0] == '#') {
             s.erase(0, 1);
         }
-        if ((s.size() != 6 && s.size() != 8) || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if ((s.size() != 6 && s.size() != 8) ||
+            s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
             ctx.Fail("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
         }
         auto byte = [&](int i) { return std::stoi(s.substr(i * 2, 2), nullptr, 16) / 255.0f; };

@@ -180,7 +180,8 @@ struct Serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
                     v = static_cast<T>(*value);
                     return;
                 }
-                ctx.Fail(fmt::format("\"{0}\" is not a value of {1}", in.get<std::string>(), type->FullName()));
+                ctx.Fail(
+                    fmt::format("\"{0}\" is not a value of {1}", in.get<std::string>(), type->FullName()));
             }
         }
         ctx.Fail(fmt::format("expected an enumeration value, found {0}", Detail::TypeNameOfJson(in)));

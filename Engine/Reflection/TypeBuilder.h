@@ -81,12 +81,12 @@ public:
         return *this;
     }
 
-    template <typename F>
-    TypeBuilder& Field(std::string name, F T::*member) {
+    template <typename F, typename C = T>
+    requires std::is_class_v<C> TypeBuilder& Field(std::string name, F C::*member) {
         FieldInfo f;
         f.name = std::move(name);
         f.type = typeid(F);
-        f.address = [member](void* p) -> void* { return &(static_cast<T*>(p)->*member); };
+        f.address = [member](void* p) -> void* { return &(static_cast<C*>(p)->*member); };
         f.write = [](const void* field, nlohmann::json& out, WriteContext& ctx) {
             Serializer<F>::Write(*static_cast<const F*>(field), out, ctx);
         };
@@ -108,9 +108,7 @@ public:
         return *this;
     }
 
-    TypeBuilder& Value(std::string name, T value)
-        requires std::is_enum_v<T>
-    {
+    TypeBuilder& Value(std::string name, T value) requires std::is_enum_v<T> {
         m_info.m_enumValues.push_back({std::move(name), static_cast<std::int64_t>(value)});
         return *this;
     }
@@ -170,15 +168,15 @@ private:
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 
 // Describes T in a source file: ENGINE_REFLECT(T) { type.Name("Ns.T").Field(...); }
-#define ENGINE_REFLECT(T)                                                                                   \
-    static void ENGINE_CONCAT(engineReflect_, __LINE__)(::Engine::TypeBuilder<T> & type);                   \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                        \
-        (::Engine::TypeBuilder<T>::Enqueue(&ENGINE_CONCAT(engineReflect_, __LINE__)), true);               \
+#define ENGINE_REFLECT(T)                                                                                    \
+    static void ENGINE_CONCAT(engineReflect_, __LINE__)(::Engine::TypeBuilder<T> & type);                    \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                          \
+        (::Engine::TypeBuilder<T>::Enqueue(&ENGINE_CONCAT(engineReflect_, __LINE__)), true);                 \
     static void ENGINE_CONCAT(engineReflect_, __LINE__)([[maybe_unused]] ::Engine::TypeBuilder<T> & type)
 
 // Registers T's own static Reflect(TypeBuilder<T>&).
-#define ENGINE_REFLECT_MEMBER(T)                                                                            \
-    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                        \
+#define ENGINE_REFLECT_MEMBER(T)                                                                             \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                          \
         (::Engine::TypeBuilder<T>::Enqueue(&T::Reflect), true)
 
 } // namespace Engine

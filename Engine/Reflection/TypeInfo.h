@@ -65,7 +65,9 @@ public:
     template <typename T>
     bool IsAssignableTo() const;
 
-    bool CanCreate() const { return static_cast<bool>(m_createReflectable) || static_cast<bool>(m_createValue); }
+    bool CanCreate() const {
+        return static_cast<bool>(m_createReflectable) || static_cast<bool>(m_createValue);
+    }
     // Creates a polymorphic instance (types deriving from Reflectable).
     std::unique_ptr<Reflectable> Create() const;
     // Creates an instance of any default-constructible registered type; the pointer is to the exact type.

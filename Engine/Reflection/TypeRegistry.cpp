@@ -261,7 +261,9 @@ std::vector<const TypeInfo*> TypeRegistry::DerivedFrom(const TypeInfo& base) {
     return out;
 }
 
-const std::vector<const TypeInfo*>& TypeRegistry::All() { return m_ordered; }
+const std::vector<const TypeInfo*>& TypeRegistry::All() {
+    return m_ordered;
+}
 
 std::string TypeRegistry::DemangledName(std::type_index type) {
     int status = 0;

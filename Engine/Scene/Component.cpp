@@ -9,15 +9,32 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return m_owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return m_owner->GetTransform();
+}
 
-const std::string& Component::Name() const { return m_owner->Name(); }
+const std::string& Component::Name() const {
+    return m_owner->Name();
+}
 
-void Component::SetName(std::string name) { m_owner->SetName(std::move(name)); }
+void Component::SetName(std::string name) {
+    m_owner->SetName(std::move(name));
+}
 
-std::string Component::ToString() const { return fmt::format("{0} ({1})", m_owner->Name(), Type().FullName()); }
+std::string Component::ToString() const {
+    return fmt::format("{0} ({1})", m_owner->Name(), ComponentType().FullName());
+}
 
-bool Component::IsActiveAndEnabled() const { return m_enabledCalled && !m_dead; }
+const TypeInfo& Component::ComponentType() const {
+    if (!m_type) {
+        m_type = &Type();
+    }
+    return *m_type;
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return m_enabledCalled && !m_dead;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (!CanBeDisabled() || m_enabled == enabled) {

@@ -11,6 +11,7 @@ namespace Engine {
 class SceneObject;
 class Transform;
 class Runtime;
+class TypeInfo;
 
 // Behaviour attached to a scene object. The runtime calls the lifecycle hooks below; see Runtime.h
 // for the order within a frame.
@@ -62,6 +63,9 @@ public:
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
 
+    // The registered type, looked up once.
+    const TypeInfo& ComponentType() const;
+
     // Components that cannot be switched off (the transform) report false.
     virtual bool CanBeDisabled() const { return true; }
 
@@ -78,8 +82,10 @@ private:
     bool m_destroyPending = false;
     bool m_dead = false;
     bool m_pendingStart = false;
-    std::uint8_t m_listed = 0; // bit per update list the component sits in
+    std::uint8_t m_listed = 0;              // bit per update list the component sits in
+    std::uint32_t m_slot[4] = {0, 0, 0, 0}; // index in each update list bucket
     std::uint64_t m_enableSeq = 0;
+    mutable const TypeInfo* m_type = nullptr;
 };
 
 } // namespace Engine

@@ -9,7 +9,9 @@ SceneData* Scene::Data() const {
     return rt && m_handle != 0 ? rt->FindSceneData(m_handle) : nullptr;
 }
 
-bool Scene::IsValid() const { return Data() != nullptr; }
+bool Scene::IsValid() const {
+    return Data() != nullptr;
+}
 bool Scene::IsLoaded() const {
     auto* d = Data();
     return d && d->loaded;

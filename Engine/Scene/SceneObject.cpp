@@ -222,7 +222,9 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return const_cast<SceneObject*>(current);
 }
 
-Scene SceneObject::GetScene() const { return m_scene ? Scene(m_scene->handle) : Scene(); }
+Scene SceneObject::GetScene() const {
+    return m_scene ? Scene(m_scene->handle) : Scene();
+}
 
 void SceneObject::KeepAcrossLoads() {
     SceneObject* root = Root();
@@ -283,7 +285,8 @@ Component* SceneObject::GetComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
-std::vector<Component*> SceneObject::GetComponentsInChildren(const TypeInfo& type, bool includeInactive) const {
+std::vector<Component*> SceneObject::GetComponentsInChildren(const TypeInfo& type,
+                                                             bool includeInactive) const {
     std::vector<Component*> out;
     VisitHierarchy(
         [&](SceneObject* o) {

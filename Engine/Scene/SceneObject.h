@@ -116,9 +116,9 @@ void DestroyImmediate(Object* object);
 
 } // namespace Engine
 
+#include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Reflection/TypeBuilder.h"
 
 namespace Engine {
 

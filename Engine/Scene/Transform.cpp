@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void Transform::Touch() { ++m_version; }
+void Transform::Touch() {
+    ++m_version;
+}
 
 std::uint64_t Transform::Version() const {
     std::uint64_t v = m_version;
@@ -49,7 +51,9 @@ Matrix4 Transform::LocalToWorld() const {
     return m;
 }
 
-Matrix4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Matrix4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
 Vector3 Transform::Position() const {
     const Transform* p = Parent();
@@ -89,10 +93,18 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(LocalToWorld() * Vector4(p, 1)); }
-Vector3 Transform::InverseTransformPoint(Vector3 p) const { return Vector3(WorldToLocal() * Vector4(p, 1)); }
-Vector3 Transform::TransformVector(Vector3 v) const { return Vector3(LocalToWorld() * Vector4(v, 0)); }
-Vector3 Transform::InverseTransformVector(Vector3 v) const { return Vector3(WorldToLocal() * Vector4(v, 0)); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    return Vector3(LocalToWorld() * Vector4(p, 1));
+}
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    return Vector3(WorldToLocal() * Vector4(p, 1));
+}
+Vector3 Transform::TransformVector(Vector3 v) const {
+    return Vector3(LocalToWorld() * Vector4(v, 0));
+}
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    return Vector3(WorldToLocal() * Vector4(v, 0));
+}
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {
     SetPosition(Position() + (worldSpace ? delta : Rotation() * delta));
@@ -107,13 +119,17 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace) {
     }
 }
 
-void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(LookRotation(target - Position(), up)); }
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    SetRotation(LookRotation(target - Position(), up));
+}
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     Owner().SetParent(parent ? &parent->Owner() : nullptr, keepWorld);
 }
 
-int Transform::ChildCount() const { return static_cast<int>(Owner().Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(Owner().Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& c = Owner().Children();
@@ -125,10 +141,16 @@ Transform* Transform::Find(std::string_view path) const {
     return o ? &o->GetTransform() : nullptr;
 }
 
-Transform* Transform::Root() const { return &Owner().Root()->GetTransform(); }
+Transform* Transform::Root() const {
+    return &Owner().Root()->GetTransform();
+}
 
-int Transform::SiblingIndex() const { return Owner().SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { Owner().SetSiblingIndex(index); }
+int Transform::SiblingIndex() const {
+    return Owner().SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    Owner().SetSiblingIndex(index);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     return other && (&other->Owner() == &Owner() || Owner().IsDescendantOf(&other->Owner()));

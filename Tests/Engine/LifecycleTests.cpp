@@ -20,9 +20,15 @@ public:
 class Early : public Recorder {};
 class Late : public Recorder {};
 
-ENGINE_REFLECT(Recorder) { type.Name("Tests.Recorder").Base<Component>().Field("tag", &Recorder::tag); }
-ENGINE_REFLECT(Early) { type.Name("Tests.Early").Base<Recorder>().ExecutionOrder(-100); }
-ENGINE_REFLECT(Late) { type.Name("Tests.Late").Base<Recorder>().ExecutionOrder(100); }
+ENGINE_REFLECT(Recorder) {
+    type.Name("Tests.Recorder").Base<Component>().Field("tag", &Recorder::tag);
+}
+ENGINE_REFLECT(Early) {
+    type.Name("Tests.Early").Base<Recorder>().ExecutionOrder(-100);
+}
+ENGINE_REFLECT(Late) {
+    type.Name("Tests.Late").Base<Recorder>().ExecutionOrder(100);
+}
 
 class LifecycleTest : public EngineTests::RuntimeTest {
 protected:

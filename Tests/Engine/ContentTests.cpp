@@ -1,0 +1,272 @@
+#include <fstream>
+
+#include "TestSupport.h"
+
+using namespace Engine;
+
+namespace {
+
+enum class Mood { Calm = 0, Angry = 3 };
+ENGINE_REFLECT(Mood) {
+    type.Name("Tests.Mood").Value("Calm", Mood::Calm).Value("Angry", Mood::Angry);
+}
+
+struct Stat {
+    std::string id;
+    float value = 1.5f;
+};
+ENGINE_REFLECT(Stat) {
+    type.Name("Tests.Stat").Field("id", &Stat::id).Field("value", &Stat::value);
+}
+
+class Tuning : public Asset {
+public:
+    int level = 3;
+    std::vector<Stat> stats;
+    Tuning* fallback = nullptr;
+    int enables = 0, afterLoads = 0;
+    void OnAssetEnable() override { ++enables; }
+    void OnAfterLoad() override { afterLoads += fallback ? 10 : 1; }
+};
+ENGINE_REFLECT(Tuning) {
+    type.Name("Tests.Tuning")
+        .Base<Asset>()
+        .Field("level", &Tuning::level)
+        .Field("stats", &Tuning::stats)
+        .Field("fallback", &Tuning::fallback);
+}
+
+struct Shape : Reflectable {
+    float size = 1;
+};
+struct Ball : Shape {
+    float bounce = 0.5f;
+};
+ENGINE_REFLECT(Shape) {
+    type.Name("Tests.Shape").Base<Reflectable>().Field("size", &Shape::size);
+}
+ENGINE_REFLECT(Ball) {
+    type.Name("Tests.Ball").Base<Shape>().Field("bounce", &Ball::bounce);
+}
+
+class Everything : public Component {
+public:
+    bool flag = false;
+    int count = 7;
+    std::uint8_t small = 1;
+    double precise = 0.25;
+    std::string text = "default";
+    Mood mood = Mood::Calm;
+    Vector3 where{1, 2, 3};
+    Quaternion turn{1, 0, 0, 0};
+    Color tint = Color::White();
+    std::vector<int> numbers;
+    Stat stat;
+    Tuning* tuning = nullptr;
+    Ref<SceneObject> target;
+    Ref<Everything> peer;
+    std::unique_ptr<Shape> shape;
+};
+ENGINE_REFLECT(Everything) {
+    type.Name("Tests.Everything")
+        .Base<Component>()
+        .Field("_flag", &Everything::flag)
+        .Field("_count", &Everything::count)
+        .Alias("_oldCount")
+        .Field("_small", &Everything::small)
+        .Field("_precise", &Everything::precise)
+        .Field("_text", &Everything::text)
+        .Field("_mood", &Everything::mood)
+        .Field("_where", &Everything::where)
+        .Field("_turn", &Everything::turn)
+        .Field("_tint", &Everything::tint)
+        .Field("_numbers", &Everything::numbers)
+        .Field("_stat", &Everything::stat)
+        .Field("_tuning", &Everything::tuning)
+        .Field("_target", &Everything::target)
+        .Field("_peer", &Everything::peer)
+        .Field("_shape", &Everything::shape);
+}
+
+class ContentTest : public EngineTests::RuntimeTest {
+protected:
+    ContentTest() { runtime.LoadContent(); }
+};
+
+TEST_F(ContentTest, AssetsLoadWithReferencesAndHooks) {
+    auto* a = runtime.Assets().Find<Tuning>("tuning-a");
+    auto* b = runtime.Assets().Find<Tuning>("tuning-b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->Name(), "Tuning A");
+    EXPECT_EQ(a->level, 9);
+    ASSERT_EQ(a->stats.size(), 2u);
+    EXPECT_EQ(a->stats[1].id, "hp");
+    EXPECT_FLOAT_EQ(a->stats[0].value, 1.5f) << "a missing field keeps its code default";
+    EXPECT_EQ(a->fallback, b) << "references resolve whatever the order of the files";
+    EXPECT_EQ(a->enables, 1);
+    EXPECT_EQ(a->afterLoads, 10);
+    EXPECT_EQ(runtime.Assets().FindAll<Tuning>().size(), 2u);
+}
+
+TEST_F(ContentTest, SceneFieldsReadEveryKindAndReferencesResolve) {
+    Scene s = runtime.LoadScene("Scenes/Fields.json");
+    ASSERT_TRUE(s.IsValid()) << (log.Messages().empty() ? "" : log.Messages().back().message);
+    auto roots = s.RootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    auto* e = roots[0]->GetComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->count, 42) << "read through its old name";
+    EXPECT_EQ(e->mood, Mood::Angry);
+    EXPECT_EQ(e->where, Vector3(4, 5, 6));
+    EXPECT_NEAR(glm::angle(e->turn), glm::radians(90.0f), 1e-5);
+    EXPECT_EQ(e->tint, Color(1, 0, 0, 1));
+    EXPECT_EQ(e->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(e->stat.id, "speed");
+    EXPECT_EQ(e->tuning, runtime.Assets().Find<Tuning>("tuning-b"));
+    EXPECT_EQ(e->target.Get(), roots[1]->FindChild("Child"));
+    EXPECT_EQ(e->peer.Get(), roots[1]->GetComponent<Everything>()) << "an object id names its component";
+    auto* ball = dynamic_cast<Ball*>(e->shape.get());
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FLOAT_EQ(ball->bounce, 0.9f);
+    EXPECT_FLOAT_EQ(ball->size, 2.0f);
+    EXPECT_EQ(roots[1]->Layer(), 8);
+    EXPECT_FALSE(roots[1]->FindChild("Child")->ActiveSelf());
+    EXPECT_EQ(roots[1]->GetTransform().LocalPosition(), Vector3(0, 1, 0));
+}
+
+TEST_F(ContentTest, WrittenScenesReadBackTheSame) {
+    Scene s = runtime.LoadScene("Scenes/Fields.json");
+    ASSERT_TRUE(s.IsValid());
+    nlohmann::json first = ContentLoader::WriteScene(s);
+    ReadContext ctx;
+    ctx.resolveAsset = [&](const std::string& g) { return runtime.Assets().Find(g); };
+    ReadContext::Scope scope(ctx, "objects");
+    auto roots = ContentLoader::BuildObjects(first["objects"], runtime.FindSceneData(s.Handle()), ctx);
+    auto& data = *runtime.FindSceneData(s.Handle());
+    data.roots.insert(data.roots.end(), roots.begin(), roots.end());
+    runtime.Release(roots);
+    nlohmann::json second = nlohmann::json{{"objects", ContentLoader::WriteObjects(roots)}};
+    EXPECT_EQ(first, second);
+    auto* copy = roots[0]->GetComponent<Everything>();
+    EXPECT_EQ(copy->peer.Get(), roots[1]->GetComponent<Everything>()) << "references point into the copy";
+}
+
+TEST_F(ContentTest, TemplatesInstantiateWithOverrides) {
+    Scene s = runtime.LoadScene("Scenes/Fields.json");
+    auto* prefab = runtime.Assets().Find<Prefab>("prefab-crate");
+    ASSERT_NE(prefab, nullptr);
+    ASSERT_NE(prefab->Root(), nullptr);
+    EXPECT_TRUE(prefab->Root()->IsTemplate());
+    EXPECT_FALSE(prefab->Root()->ActiveInHierarchy()) << "a template never runs";
+    SceneObject* a = runtime.Instantiate(*prefab);
+    SceneObject* b = runtime.Instantiate(*prefab);
+    EXPECT_EQ(a->Name(), "Crate(Clone)");
+    auto* ea = a->GetComponent<Everything>();
+    EXPECT_EQ(ea->target.Get(), a->FindChild("Lid")) << "a clone's references point into the clone";
+    EXPECT_NE(ea->target.Get(), b->FindChild("Lid"));
+    EXPECT_TRUE(a->ActiveInHierarchy());
+    (void)s;
+}
+
+struct BadCase {
+    const char* name;
+    const char* json;
+    const char* expected; // fragment of the error
+};
+
+class BadContentTest : public ContentTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadContentTest, FailsCleanlyNamingWhereAndWhat) {
+    const auto& c = GetParam();
+    const auto dir = std::filesystem::temp_directory_path() / "tv_bad_content";
+    std::filesystem::create_directories(dir / "Scenes");
+    const auto file = dir / "Scenes" / (std::string(c.name) + ".json");
+    {
+        std::ofstream out(file);
+        out << c.json;
+    }
+    const std::size_t before = runtime.LoadedScenes().size();
+    Scene s = runtime.LoadScene(file.string());
+    EXPECT_FALSE(s.IsValid());
+    EXPECT_EQ(runtime.LoadedScenes().size(), before);
+    ASSERT_EQ(log.Count(LogType::Error), 1u);
+    const std::string msg = log.Texts(LogType::Error).front();
+    EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
+    EXPECT_NE(msg.find(file.string()), std::string::npos) << msg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadContentTest,
+    ::testing::Values(
+        BadCase{"malformed", R"({"objects": [ {"name": "x" ]})", "malformed JSON at byte"},
+        BadCase{"noObjects", R"({"things": []})", "\"objects\""},
+        BadCase{"unknownType", R"({"objects": [{"components": [{"$type": "Nope.Missing"}]}]})",
+                "/objects/0/components/0/$type: unknown type \"Nope.Missing\""},
+        BadCase{"notAComponent", R"({"objects": [{"components": [{"$type": "Tests.Tuning"}]}]})",
+                "is not a component"},
+        BadCase{"wrongFieldType",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_count": "ten"}]}]})",
+                "/objects/0/components/0/_count: expected a number"},
+        BadCase{"fraction",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_count": 1.5}]}]})",
+                "expected an integer"},
+        BadCase{"overflow",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_small": 300}]}]})",
+                "out of range"},
+        BadCase{"badEnum",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_mood": "Sad"}]}]})",
+                "\"Sad\" is not a value of Tests.Mood"},
+        BadCase{"danglingRef",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_target": "ghost"}]}]})",
+                "/objects/0/components/0/_target: no object or component with id \"ghost\""},
+        BadCase{"missingAsset",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_tuning": "nope"}]}]})",
+                "no asset with GUID nope"},
+        BadCase{
+            "wrongPolymorph",
+            R"({"objects": [{"components": [{"$type": "Tests.Everything", "_shape": {"$type": "Tests.Stat"}}]}]})",
+            "is not a Tests.Shape"},
+        BadCase{"badVector", R"({"objects": [{"position": [1, 2]}]})",
+                "/objects/0/position: expected an array of 3"},
+        BadCase{"duplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "used twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, ABadAssetFileIsReportedAndTheOthersStillLoad) {
+    AssetDatabase db;
+    bool ok = db.LoadJson(
+        {{"good.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "g1"})")},
+         {"bad.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "g2", "level": []})")},
+         {"dup.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "g1"})")},
+         {"alien.json", nlohmann::json::parse(R"({"$type": "Evil.Thing", "guid": "g3"})")}});
+    EXPECT_FALSE(ok);
+    EXPECT_NE(db.Find("g1"), nullptr);
+    EXPECT_EQ(db.Find("g2"), nullptr);
+    EXPECT_EQ(db.Find("g3"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "bad.json: /level: expected a number"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "dup.json: /guid: the GUID g1 is already used"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "unknown asset type \"Evil.Thing\""));
+}
+
+TEST(TypeRegistryTest, NamesBasesFieldsAndDefaults) {
+    auto& reg = TypeRegistry::Instance();
+    const TypeInfo* e = reg.FindByName("Tests.Everything");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Name(), "Everything");
+    EXPECT_EQ(e->Namespace(), "Tests");
+    EXPECT_TRUE(e->IsAssignableTo<Component>());
+    EXPECT_FALSE(e->IsAssignableTo<Asset>());
+    EXPECT_EQ(e->FindField("_oldCount"), e->FindField("_count"));
+    EXPECT_EQ(e->Defaults()["_count"], 7);
+    EXPECT_EQ(e->Defaults()["_text"], "default");
+    const TypeInfo* ball = reg.FindByName("Tests.Ball");
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(ball->Fields().size(), 2u) << "base fields come first";
+    EXPECT_EQ(ball->Fields()[0].name, "size");
+    EXPECT_EQ(reg.FindByName("Tests.Ball", "OtherModule"), nullptr);
+    EXPECT_EQ(reg.FindByName("std.string"), nullptr) << "only registered types are found by name";
+    EXPECT_EQ(reg.Get<Mood>().EnumValueOf("Angry"), 3);
+}
+
+} // namespace
