@@ -126,7 +126,8 @@ void Runtime::Step(float realDelta) {
     m_time.delta = std::min(realDelta, m_time.maximumDelta) * m_time.scale;
     m_time.time += m_time.delta;
 
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnFrameBegin(); });
     }
     ProcessSceneOps();
@@ -151,20 +152,24 @@ void Runtime::Step(float realDelta) {
     RunList(ListUpdate);
     ResumeWaiting(WaitKind::Frames);
     SweepRoutines();
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnAfterUpdate(); });
     }
     RunList(ListLate);
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnAfterLateUpdate(); });
     }
     RunList(ListGui);
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnDraw(); });
     }
     m_inEndOfFrame = true;
     ResumeWaiting(WaitKind::EndOfFrame);
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnEndOfFrame(); });
     }
     m_inEndOfFrame = false;
@@ -176,7 +181,8 @@ void Runtime::Step(float realDelta) {
 void Runtime::PhysicsStep() {
     m_time.inPhysicsStep = true;
     RunList(ListPhysics);
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnPhysicsStep(); });
     }
     ++m_physicsSteps;
@@ -570,7 +576,8 @@ void Runtime::Shutdown() {
     }
     m_quitRequested = true;
     ForEachActiveComponent([&](Component* c) { Guard([&] { c->OnAppQuit(); }); });
-    for (auto& s : m_systems) {
+    for (std::size_t si = 0; si < m_systems.size(); ++si) {
+        EngineSystem* s = m_systems[si].get();
         Guard([&] { s->OnShutdown(); });
     }
     // Objects made by OnDestroy hooks go too, in later passes.

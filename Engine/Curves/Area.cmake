@@ -1,0 +1,1 @@
+tv_area(NAME EngineCurves DIR Engine/Curves DEPS Engine)

@@ -1,0 +1,1 @@
+tv_area(NAME EngineInput DIR Engine/Input DEPS Engine)

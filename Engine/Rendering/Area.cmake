@@ -1,0 +1,1 @@
+tv_area(NAME EngineRendering DIR Engine/Rendering DEPS Engine EngineCurves)

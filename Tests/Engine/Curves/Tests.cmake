@@ -1,0 +1,1 @@
+tv_tests(NAME EngineCurvesTests DIR Engine/Curves DEPS EngineCurves)

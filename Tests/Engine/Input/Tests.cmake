@@ -1,0 +1,1 @@
+tv_tests(NAME EngineInputTests DIR Engine/Input DEPS EngineInput)

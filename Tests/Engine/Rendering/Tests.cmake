@@ -1,0 +1,1 @@
+tv_tests(NAME EngineRenderingTests DIR Engine/Rendering DEPS EngineRendering)
