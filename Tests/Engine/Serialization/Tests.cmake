@@ -1,0 +1,1 @@
+tv_tests(NAME EngineSerializationTests DIR Engine/Serialization DEPS EngineSerialization)
