@@ -441,6 +441,8 @@ private:
     Value Resolve(const Known& k) const {
         switch (k.kind) {
         case Known::Kind::Class:
+            // A referenced object has identity: written again, it goes once, at the top level.
+            k.cls->SetValueType(false);
             return Value(k.cls);
         case Known::Kind::Array:
             return Value(k.arr);
