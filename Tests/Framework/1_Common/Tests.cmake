@@ -1,0 +1,1 @@
+tv_tests(NAME FrameworkCommonTests DIR Framework/1_Common DEPS FrameworkCommon)
