@@ -1,4 +1,3 @@
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -134,12 +133,26 @@ TEST(GUIDFieldTest, ValidateFillsOnlyMissingParts) {
     EXPECT_EQ(kept.UserDefinedId(), "mine");
 }
 
+bool IsStandardGuid(const std::string& g) {
+    if (g.size() != 36) {
+        return false;
+    }
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = g[i];
+        if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST(GUIDFieldTest, NewGuidsAreStandardAndDistinct) {
-    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    EXPECT_FALSE(IsStandardGuid("0123456789abcdef0123456789abcdef0123"));
     std::string previous;
     for (int i = 0; i < 50; ++i) {
         const std::string g = GUIDField::NewGUID();
-        EXPECT_TRUE(std::regex_match(g, form)) << g;
+        EXPECT_TRUE(IsStandardGuid(g)) << g;
         EXPECT_NE(g, previous);
         previous = g;
     }
