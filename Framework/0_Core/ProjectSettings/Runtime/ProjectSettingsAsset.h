@@ -18,7 +18,10 @@ class ProjectSettingsAsset;
 
 // Base of every project-settings asset (ProjectSettingsAsset<>).
 template <>
-class ProjectSettingsAsset<void> : public Engine::Asset {};
+class ProjectSettingsAsset<void> : public Engine::Asset {
+protected:
+    ProjectSettingsAsset() = default;
+};
 
 // One kind of project settings; T is the deriving settings class itself. The asset makes itself
 // the kind's instance when the engine enables it (the one enabled last wins) and gives it up when
