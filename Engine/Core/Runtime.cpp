@@ -211,7 +211,12 @@ void Runtime::RunStarts() {
                 continue;
             }
             c->m_started = true;
+            const ObjectId id = c->Id();
             Guard([&] { c->OnStart(); });
+            // Only started components take part in the per-frame lists.
+            if (Object::FromId(id) == c && c->IsActiveAndEnabled()) {
+                List(c);
+            }
         }
     }
 }
@@ -222,8 +227,8 @@ void Runtime::RunList(ListKind kind) {
         const std::size_t n = vec.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = vec[i];
-            if (!c || !c->m_started || !c->m_enabledCalled) {
-                continue;
+            if (!c) {
+                continue; // disabled or destroyed since the list was built
             }
             switch (kind) {
             case ListUpdate:
@@ -252,16 +257,11 @@ void Runtime::CompactLists() {
             continue;
         }
         list.dirty = false;
-        const auto bit = static_cast<std::uint8_t>(1u << k);
         for (auto& [order, vec] : list.buckets) {
             std::size_t out = 0;
             for (std::size_t i = 0; i < vec.size(); ++i) {
                 Component* c = vec[i];
                 if (!c) {
-                    continue;
-                }
-                if (!c->m_enabledCalled) {
-                    c->m_listed &= static_cast<std::uint8_t>(~bit);
                     continue;
                 }
                 c->m_slot[k] = static_cast<std::uint32_t>(out);
@@ -272,8 +272,7 @@ void Runtime::CompactLists() {
     }
 }
 
-void Runtime::NotifyEnabled(Component* c) {
-    c->m_enableSeq = ++m_enableSeq;
+void Runtime::List(Component* c) {
     const TypeInfo& type = c->ComponentType();
     const bool uses[ListCount] = {type.UsesUpdate(), type.UsesLateUpdate(), type.UsesPhysicsStep(),
                                   type.UsesGui()};
@@ -286,7 +285,13 @@ void Runtime::NotifyEnabled(Component* c) {
             bucket.push_back(c);
         }
     }
-    if (!c->m_started && !c->m_pendingStart) {
+}
+
+void Runtime::NotifyEnabled(Component* c) {
+    c->m_enableSeq = ++m_enableSeq;
+    if (c->m_started) {
+        List(c);
+    } else if (!c->m_pendingStart) {
         c->m_pendingStart = true;
         m_pendingStarts.push_back({c, c->Id()});
     }
@@ -294,11 +299,7 @@ void Runtime::NotifyEnabled(Component* c) {
 
 void Runtime::NotifyDisabled(Component* c) {
     StopRoutines(c);
-    if (c->m_listed) {
-        for (auto& l : m_lists) {
-            l.dirty = true;
-        }
-    }
+    Unlist(c);
 }
 
 void Runtime::ActivateBatch(std::vector<Component*>& components, bool sortByPriority) {
@@ -455,6 +456,7 @@ void Runtime::DestroyNow(Object* object) {
 
 void Runtime::Unlist(Component* c) {
     if (c->m_listed) {
+        // Slots are nulled, not erased, so a list being walked stays valid; compaction follows.
         const int order = c->ComponentType().ExecutionOrder();
         for (int k = 0; k < ListCount; ++k) {
             if (!(c->m_listed & (1u << k))) {
@@ -468,8 +470,6 @@ void Runtime::Unlist(Component* c) {
         }
         c->m_listed = 0;
     }
-    // Pending starts are checked by id when they run, so a dead entry is never followed.
-    c->m_pendingStart = false;
 }
 
 void Runtime::DestroyComponentNow(Component* c) {

@@ -199,6 +199,7 @@ private:
     // Destroys every root of a scene; false when it had none.
     bool DestroyRoots(SceneData& scene);
     void DestroyComponentNow(Component* c);
+    void List(Component* c);
     void Unlist(Component* c);
     SceneObject* CloneTree(const SceneObject& original, SceneObject* parent, SceneData* scene,
                            CloneContext& ctx);
