@@ -4,6 +4,7 @@
 #include <ranges>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Object.h"
@@ -64,7 +65,18 @@ public:
           _abstractionSupport(config.abstractionSupport) {}
     // Free elements go with the pool. Each class whose destroy step differs clears in its own
     // destructor first, while its step is still the one that runs.
-    ~EngineObjectPool() override { underlyingPool.Clear(); }
+    ~EngineObjectPool() override {
+        underlyingPool.Clear();
+        // Elements still out must not find their way back into a pool that is gone.
+        for (auto& made : m_elements) {
+            if (ObjectType* p = made.Get()) {
+                if (IPoolElement* element = dynamic_cast<IPoolElement*>(p);
+                    element && element->Pool() == this) {
+                    element->SetPool(nullptr);
+                }
+            }
+        }
+    }
     EngineObjectPool(const EngineObjectPool&) = delete;
     EngineObjectPool& operator=(const EngineObjectPool&) = delete;
 
@@ -161,6 +173,7 @@ private:
             throw Engine::InvalidOperationError("The pool made no object");
         }
         if (IPoolElement* element = AsElement(object)) {
+            m_elements.emplace_back(object);
             element->SetPool(this);
             element->OnCreateInPool();
         }
@@ -181,12 +194,15 @@ private:
     }
     void HandleDestroy(ObjectType* object) {
         if (IPoolElement* element = AsElement(object)) {
+            std::erase_if(m_elements, [object](const Element& e) { return e.Get() == object || !e; });
             element->OnDestroyInPool();
         }
         DestroyObject(object);
     }
 
     bool _abstractionSupport = true;
+    // Elements made here that know their pool, so the pool can unset itself from them when it goes.
+    std::vector<Element> m_elements;
 };
 
 } // namespace Tavrin::Pooling::Runtime
