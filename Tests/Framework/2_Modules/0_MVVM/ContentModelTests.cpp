@@ -6,12 +6,14 @@ namespace MVVMTests {
 namespace {
 
 // The sample model shipped in Content/ loads with its members, is changed, saved as JSON and
-// restored into a fresh run.
+// restored into a fresh run. Only its own file is loaded: the rest of the content names types of
+// areas this test does not link.
 Engine::RuntimeSettings ContentSettings() {
     Engine::RuntimeSettings s;
     s.contentRoot = TV_CONTENT_DIR;
     return s;
 }
+constexpr const char* SampleFile = TV_CONTENT_DIR "/MVVM/SampleModel.json";
 
 struct Sample {
     DataModel* model;
@@ -40,7 +42,7 @@ TEST(ContentModelTest, SampleModelLoadsChangesAndRestoresIntoAFreshRun) {
     std::string json;
     {
         Engine::Runtime runtime(ContentSettings());
-        runtime.LoadContent();
+        ASSERT_TRUE(runtime.Assets().LoadFile(SampleFile));
         Sample s = Find(runtime);
         ASSERT_NE(s.model, nullptr);
         ASSERT_TRUE(s.coins && s.nickname && s.sound && s.volume && s.levels && s.coinsCollected);
@@ -76,7 +78,7 @@ TEST(ContentModelTest, SampleModelLoadsChangesAndRestoresIntoAFreshRun) {
     }
     {
         Engine::Runtime runtime(ContentSettings());
-        runtime.LoadContent();
+        ASSERT_TRUE(runtime.Assets().LoadFile(SampleFile));
         Sample s = Find(runtime);
         ASSERT_NE(s.model, nullptr);
         int notified = 0;
