@@ -1,0 +1,1 @@
+tv_tests(NAME FrameworkExtensionsTests DIR Framework/1_Common/ExtensionMethods DEPS FrameworkExtensions)
