@@ -40,6 +40,13 @@ int RandomGenerator::NextInclusive(int min, int max) {
     return static_cast<int>(dist(m_engine));
 }
 
+std::int64_t RandomGenerator::NextInt64(std::int64_t max) {
+    if (max <= 0) {
+        return 0;
+    }
+    return std::uniform_int_distribution<std::int64_t>(0, max - 1)(m_engine);
+}
+
 double RandomGenerator::NextDouble() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }

@@ -22,6 +22,8 @@ public:
     int Next(int min, int max);
     // min ≤ n ≤ max (min when max < min).
     int NextInclusive(int min, int max);
+    // 0 ≤ n < max for 64-bit spans (0 when max ≤ 0).
+    std::int64_t NextInt64(std::int64_t max);
     // Uniform in [0, 1).
     double NextDouble();
 
