@@ -1,0 +1,167 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "Engine/Physics/Bodies/Rigidbody.h"
+#include "Engine/Physics/Colliders/Collider.h"
+#include "Engine/Physics/Internal/BulletMath.h"
+#include "Engine/Physics/Joints/Joint.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace Engine {
+
+// What Bullet objects point back to (btCollisionObject user index).
+enum RecordKind { KindBody = 1, KindCollider = 2 };
+
+struct BodyRecord;
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    PhysicsWorld::Impl* impl = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    Vector3 builtScale{1};
+    bool shapeDirty = true;
+    // Solid collider of a body: its child slot in the body's compound.
+    BodyRecord* body = nullptr;
+    int childIndex = -1;
+    // Pose of the collider's object relative to the body's object, as last built.
+    btTransform relative = btTransform::getIdentity();
+    // Static solid colliders and every trigger have an object of their own.
+    std::unique_ptr<btCollisionObject> object;
+    std::uint64_t poseVersion = 0;
+    int layer = 0;
+};
+
+struct BodyRecord {
+    Rigidbody* body = nullptr;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCollisionShape> shape; // compound, or empty without colliders
+    std::vector<ColliderRecord*> solids;     // compound children in order
+    std::vector<ColliderRecord*> triggers;   // trigger colliders that ride on the body
+    bool compoundDirty = true;
+    bool inWorld = false;
+    bool wasKinematic = false;
+    // Pivot (object) frame to centre-of-mass frame.
+    btTransform com = btTransform::getIdentity();
+    Vector3 localInertia{1};
+    Vector3 pendingLinear{0};  // velocity change gathered since the last step
+    Vector3 pendingAngular{0}; // angular velocity change, world
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition{0};
+    Quaternion moveRotation{1, 0, 0, 0};
+    std::uint64_t writtenVersion = 0;
+    Vector3 preStepVelocity{0};
+    std::uint32_t layerBits = 1;
+    int depth = 0;
+
+    btTransform PivotTransform() const { return rb->getWorldTransform() * com.inverse(); }
+};
+
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::vector<std::unique_ptr<btTypedConstraint>> constraints;
+    std::vector<std::unique_ptr<btJointFeedback>> feedback;
+    // Whether the joint's own body is Bullet's body A in each constraint.
+    std::vector<bool> ownIsA;
+    BodyRecord* own = nullptr;
+    BodyRecord* other = nullptr;
+    bool dirty = true;
+    // Take the start pose (and the auto-configured anchor) at the next build.
+    bool recapture = true;
+    // Relative rotation of own body to the connected body (or world) when built; drive targets
+    // are measured from it.
+    btQuaternion startRelative = btQuaternion::getIdentity();
+    btQuaternion startWorld = btQuaternion::getIdentity();
+    // Anchor of this joint in own body's centre-of-mass frame, and in the connected one's.
+    btVector3 anchorOwn{0, 0, 0};
+    btVector3 anchorOther{0, 0, 0};
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<JointRecord>> joints;
+    bool structureDirty = false;
+    // Shapes replaced since the last flush; compounds may still point at them.
+    std::vector<std::unique_ptr<btCollisionShape>> retired;
+
+    std::uint32_t layerMatrix[32];
+    std::unordered_set<std::uint64_t> ignored;
+    std::unordered_map<const Collider*, std::vector<const Collider*>> ignoredBy;
+
+    // Touching pairs of the last step, by (lower serial, higher serial).
+    struct PairState {
+        ColliderRecord* a = nullptr;
+        ColliderRecord* b = nullptr;
+        Ref<Collider> refA, refB;
+    };
+    std::map<std::uint64_t, PairState> contacts;
+    std::map<std::uint64_t, PairState> triggers;
+    float lastDt = 0.02f;
+
+    static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+        if (a > b) {
+            std::swap(a, b);
+        }
+        return (static_cast<std::uint64_t>(a) << 32) | b;
+    }
+    bool PairIgnored(const Collider* a, const Collider* b) const {
+        return !ignored.empty() && ignored.count(PairKey(a->Serial(), b->Serial())) != 0;
+    }
+    bool LayersCollide(int la, int lb) const { return (layerMatrix[la & 31] >> (lb & 31)) & 1u; }
+    bool CollidersMayTouch(const ColliderRecord& a, const ColliderRecord& b) const;
+
+    BodyRecord* FindBodyRecord(const Rigidbody* b) const;
+    ColliderRecord* FindColliderRecord(const Collider* c) const;
+    Rigidbody* ResolveBody(const Collider* c) const;
+    void Attach(ColliderRecord& rec);
+    void Detach(ColliderRecord& rec);
+    void RemoveFromWorld(BodyRecord& b);
+    void AddToWorld(BodyRecord& b);
+    void RebuildShape(ColliderRecord& rec);
+    void RebuildCompound(BodyRecord& b);
+    void MakeStaticObject(ColliderRecord& rec);
+    void UpdateBodyFlags(BodyRecord& b);
+    void FlushStructure();
+    void PushPoses(bool forStep, float dt);
+    void ApplyForces(float dt);
+    void WriteBack();
+    void BuildJoint(JointRecord& j);
+    void DestroyJointConstraints(JointRecord& j);
+    void UpdateDrives(float dt);
+    void CheckBreaks(float dt);
+    void Project();
+    void DispatchContacts();
+    void MarkJointsOf(BodyRecord& b);
+
+    // Resolves the collider of a manifold side.
+    ColliderRecord* SideCollider(const btCollisionObject* obj, int childIndex) const;
+    btTransform ColliderWorld(const ColliderRecord& rec) const;
+};
+
+// Bullet's shape pointer carries the collider record.
+inline ColliderRecord* RecordOf(const btCollisionShape* shape) {
+    return shape ? static_cast<ColliderRecord*>(shape->getUserPointer()) : nullptr;
+}
+
+Vector3 AbsScale(const Transform& t);
+// The collider's object pose without scale.
+btTransform PivotOf(const Transform& t);
+
+} // namespace Engine
