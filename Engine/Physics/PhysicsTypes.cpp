@@ -1,5 +1,5 @@
-#include "Engine/Physics/PhysicMaterial.h"
 #include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Physics/PhysicMaterial.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Engine {

@@ -18,9 +18,13 @@ namespace Engine {
 
 using namespace PhysicsDetail;
 
-Vector3 AbsScale(const Transform& t) { return glm::abs(t.LossyScale()); }
+Vector3 AbsScale(const Transform& t) {
+    return glm::abs(t.LossyScale());
+}
 
-btTransform PivotOf(const Transform& t) { return ToBt(t.Position(), t.Rotation()); }
+btTransform PivotOf(const Transform& t) {
+    return ToBt(t.Position(), t.Rotation());
+}
 
 namespace {
 
@@ -117,10 +121,14 @@ bool ChildPairCallback(const btCollisionShape* s0, const btCollisionShape* s1) {
 PhysicMaterialCombine Stronger(PhysicMaterialCombine a, PhysicMaterialCombine b) {
     auto rank = [](PhysicMaterialCombine m) {
         switch (m) {
-        case PhysicMaterialCombine::Average: return 0;
-        case PhysicMaterialCombine::Minimum: return 1;
-        case PhysicMaterialCombine::Multiply: return 2;
-        case PhysicMaterialCombine::Maximum: return 3;
+        case PhysicMaterialCombine::Average:
+            return 0;
+        case PhysicMaterialCombine::Minimum:
+            return 1;
+        case PhysicMaterialCombine::Multiply:
+            return 2;
+        case PhysicMaterialCombine::Maximum:
+            return 3;
         }
         return 0;
     };
@@ -169,10 +177,14 @@ bool MaterialCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
 
 float PhysicMaterial::Combine(float a, float b, PhysicMaterialCombine ma, PhysicMaterialCombine mb) {
     switch (Stronger(ma, mb)) {
-    case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
-    case PhysicMaterialCombine::Minimum: return std::min(a, b);
-    case PhysicMaterialCombine::Multiply: return a * b;
-    case PhysicMaterialCombine::Maximum: return std::max(a, b);
+    case PhysicMaterialCombine::Average:
+        return (a + b) * 0.5f;
+    case PhysicMaterialCombine::Minimum:
+        return std::min(a, b);
+    case PhysicMaterialCombine::Multiply:
+        return a * b;
+    case PhysicMaterialCombine::Maximum:
+        return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }
@@ -185,7 +197,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dispatcher = std::make_unique<FilteringDispatcher>(config.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      config.get());
     filter = std::make_unique<PairFilter>();
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setForceUpdateAllAabbs(false);
@@ -230,8 +243,12 @@ bool PhysicsWorld::Impl::CollidersMayTouch(const ColliderRecord& a, const Collid
     return !PairIgnored(a.collider, b.collider);
 }
 
-BodyRecord* PhysicsWorld::Impl::FindBodyRecord(const Rigidbody* b) const { return b ? b->m_record : nullptr; }
-ColliderRecord* PhysicsWorld::Impl::FindColliderRecord(const Collider* c) const { return c ? c->m_record : nullptr; }
+BodyRecord* PhysicsWorld::Impl::FindBodyRecord(const Rigidbody* b) const {
+    return b ? b->m_record : nullptr;
+}
+ColliderRecord* PhysicsWorld::Impl::FindColliderRecord(const Collider* c) const {
+    return c ? c->m_record : nullptr;
+}
 
 Rigidbody* PhysicsWorld::Impl::ResolveBody(const Collider* c) const {
     for (const SceneObject* o = &c->Owner(); o; o = o->Parent()) {
@@ -295,7 +312,8 @@ void PhysicsWorld::Impl::Detach(ColliderRecord& rec) {
 void PhysicsWorld::Impl::RebuildShape(ColliderRecord& rec) {
     const Vector3 scale = AbsScale(rec.collider->GetTransform());
     std::unique_ptr<btCollisionShape> shape;
-    if (rec.body && !rec.collider->IsTrigger() && rec.collider->IsConcave() && !rec.body->body->IsKinematic()) {
+    if (rec.body && !rec.collider->IsTrigger() && rec.collider->IsConcave() &&
+        !rec.body->body->IsKinematic()) {
         Log::Warning(fmt::format("{0}: a mesh collider on a dynamic body is used as its convex hull",
                                  rec.collider->ToString()));
         shape = static_cast<const MeshCollider*>(rec.collider)->CreateHullShape(scale);
@@ -549,7 +567,8 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
         if (layer != c->layer) {
             c->layer = layer;
             if (c->object && c->object->getBroadphaseHandle()) {
-                world->getPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(), dispatcher.get());
+                world->getPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
+                                                           dispatcher.get());
             }
             if (c->body && !c->collider->IsTrigger()) {
                 c->body->compoundDirty = true;
@@ -688,7 +707,8 @@ void PhysicsWorld::Impl::WriteBack() {
             order.push_back(&b);
         }
     }
-    std::stable_sort(order.begin(), order.end(), [](BodyRecord* x, BodyRecord* y) { return x->depth < y->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](BodyRecord* x, BodyRecord* y) { return x->depth < y->depth; });
     for (BodyRecord* b : order) {
         const btTransform pose = b->PivotTransform();
         b->body->GetTransform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
@@ -821,8 +841,8 @@ void PhysicsWorld::Impl::DispatchContacts() {
         Collision fromA, fromB;
     };
     auto bodyVelocity = [](ColliderRecord* r) { return r->body ? r->body->preStepVelocity : Vector3(0); };
-    auto makeCollision = [&](ColliderRecord* self, ColliderRecord* other, const std::vector<ContactPoint>& pts,
-                             Vector3 impulse, bool flip) {
+    auto makeCollision = [&](ColliderRecord* self, ColliderRecord* other,
+                             const std::vector<ContactPoint>& pts, Vector3 impulse, bool flip) {
         Collision c;
         c.thisCollider = self->collider;
         c.collider = other->collider;
@@ -929,7 +949,9 @@ PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().System<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return Runtime::Current().System<PhysicsWorld>();
+}
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
     m_settings = settings;
@@ -979,7 +1001,9 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return !m_impl->LayersCollide(a, b);
 }
 
-std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return m_impl->layerMatrix[layer & 31]; }
+std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    return m_impl->layerMatrix[layer & 31];
+}
 
 void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (!a || !b) {
@@ -1030,7 +1054,9 @@ void PhysicsWorld::SyncTransforms() {
     m_impl->FlushStructure();
 }
 
-void PhysicsWorld::OnPhysicsStep() { Simulate(Time::FixedDelta()); }
+void PhysicsWorld::OnPhysicsStep() {
+    Simulate(Time::FixedDelta());
+}
 
 void PhysicsWorld::Simulate(float dt) {
     if (!(dt > 0)) {
@@ -1149,10 +1175,9 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     collider->m_world = this;
     ColliderRecord* r = rec.get();
     // Keep creation order so that iteration (queries, static objects) is stable.
-    auto at = std::lower_bound(m_impl->colliders.begin(), m_impl->colliders.end(), collider->Serial(),
-                               [](const std::unique_ptr<ColliderRecord>& x, std::uint32_t s) {
-                                   return x->collider->Serial() < s;
-                               });
+    auto at = std::lower_bound(
+        m_impl->colliders.begin(), m_impl->colliders.end(), collider->Serial(),
+        [](const std::unique_ptr<ColliderRecord>& x, std::uint32_t s) { return x->collider->Serial() < s; });
     m_impl->colliders.insert(at, std::move(rec));
     m_impl->Attach(*r);
 }

@@ -71,7 +71,8 @@ public:
 
     // Queries see the transforms as they are now.
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit = nullptr,
-                 float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All(),
+                 float maxDistance = std::numeric_limits<float>::infinity(),
+                 LayerMask mask = LayerMask::All(),
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider the ray crosses, nearest first.
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
@@ -80,15 +81,18 @@ public:
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Sweeps a sphere; colliders it overlaps at the origin are not reported.
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit = nullptr,
-                    float maxDistance = std::numeric_limits<float>::infinity(), LayerMask mask = LayerMask::All(),
+                    float maxDistance = std::numeric_limits<float>::infinity(),
+                    LayerMask mask = LayerMask::All(),
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                          float maxDistance = std::numeric_limits<float>::infinity(),
-                                          LayerMask mask = LayerMask::All(),
-                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<RaycastHit>
+    SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                  float maxDistance = std::numeric_limits<float>::infinity(),
+                  LayerMask mask = LayerMask::All(),
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders touching the sphere, in creation order of the colliders.
-    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Collider*>
+    OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The first results.size() of OverlapSphere; returns how many were written.
     int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
                               LayerMask mask = LayerMask::All(),
@@ -136,10 +140,10 @@ struct Physics {
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return World().Raycast(origin, direction, hit, maxDistance, mask, triggers);
     }
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
-                                              float maxDistance = std::numeric_limits<float>::infinity(),
-                                              LayerMask mask = LayerMask::All(),
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    static std::vector<RaycastHit>
+    RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = std::numeric_limits<float>::infinity(),
+               LayerMask mask = LayerMask::All(),
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return World().RaycastAll(origin, direction, maxDistance, mask, triggers);
     }
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit = nullptr,
@@ -148,8 +152,9 @@ struct Physics {
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return World().SphereCast(origin, radius, direction, hit, maxDistance, mask, triggers);
     }
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    static std::vector<Collider*>
+    OverlapSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return World().OverlapSphere(center, radius, mask, triggers);
     }
     static int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
@@ -157,9 +162,15 @@ struct Physics {
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return World().OverlapSphereNonAlloc(center, radius, results, mask, triggers);
     }
-    static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true) { World().IgnoreCollision(a, b, ignore); }
-    static bool GetIgnoreCollision(const Collider* a, const Collider* b) { return World().GetIgnoreCollision(a, b); }
-    static void IgnoreLayerCollision(int a, int b, bool ignore = true) { World().IgnoreLayerCollision(a, b, ignore); }
+    static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true) {
+        World().IgnoreCollision(a, b, ignore);
+    }
+    static bool GetIgnoreCollision(const Collider* a, const Collider* b) {
+        return World().GetIgnoreCollision(a, b);
+    }
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true) {
+        World().IgnoreLayerCollision(a, b, ignore);
+    }
     static bool GetIgnoreLayerCollision(int a, int b) { return World().GetIgnoreLayerCollision(a, b); }
     static void SyncTransforms() { World().SyncTransforms(); }
 };

@@ -19,13 +19,17 @@ Rigidbody::~Rigidbody() {
     }
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Current().AddBody(this);
+}
 void Rigidbody::OnDisable() {
     if (m_world) {
         m_world->RemoveBody(this);
     }
 }
-void Rigidbody::OnDestroy() { OnDisable(); }
+void Rigidbody::OnDestroy() {
+    OnDisable();
+}
 void Rigidbody::OnParentChanged() {}
 
 void Rigidbody::SetMass(float mass) {
@@ -71,7 +75,9 @@ void Rigidbody::SetSleepThreshold(float value) {
     }
 }
 
-Vector3 Rigidbody::Velocity() const { return m_record ? FromBt(m_record->rb->getLinearVelocity()) : Vector3(0); }
+Vector3 Rigidbody::Velocity() const {
+    return m_record ? FromBt(m_record->rb->getLinearVelocity()) : Vector3(0);
+}
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
     if (m_record && !m_isKinematic) {
@@ -131,8 +137,12 @@ void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {
     }
 }
 
-void Rigidbody::SetPosition(Vector3 position) { Teleport(position, Rotation()); }
-void Rigidbody::SetRotation(Quaternion rotation) { Teleport(Position(), rotation); }
+void Rigidbody::SetPosition(Vector3 position) {
+    Teleport(position, Rotation());
+}
+void Rigidbody::SetRotation(Quaternion rotation) {
+    Teleport(Position(), rotation);
+}
 
 void Rigidbody::MovePosition(Vector3 position) {
     if (m_record && m_isKinematic) {
@@ -152,13 +162,17 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
     }
 }
 
-Vector3 Rigidbody::CenterOfMass() const { return m_record ? FromBt(m_record->com.getOrigin()) : Vector3(0); }
+Vector3 Rigidbody::CenterOfMass() const {
+    return m_record ? FromBt(m_record->com.getOrigin()) : Vector3(0);
+}
 
 Vector3 Rigidbody::WorldCenterOfMass() const {
     return m_record ? FromBt(m_record->rb->getCenterOfMassPosition()) : GetTransform().Position();
 }
 
-Vector3 Rigidbody::InertiaTensor() const { return m_record ? m_record->localInertia * m_mass : Vector3(m_mass / 6); }
+Vector3 Rigidbody::InertiaTensor() const {
+    return m_record ? m_record->localInertia * m_mass : Vector3(m_mass / 6);
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!m_record || m_isKinematic) {
@@ -166,14 +180,24 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     }
     const float dt = Time::FixedDelta();
     switch (mode) {
-    case ForceMode::Force: m_record->pendingLinear += force * (dt / m_mass); break;
-    case ForceMode::Acceleration: m_record->pendingLinear += force * dt; break;
-    case ForceMode::Impulse: m_record->pendingLinear += force / m_mass; break;
-    case ForceMode::VelocityChange: m_record->pendingLinear += force; break;
+    case ForceMode::Force:
+        m_record->pendingLinear += force * (dt / m_mass);
+        break;
+    case ForceMode::Acceleration:
+        m_record->pendingLinear += force * dt;
+        break;
+    case ForceMode::Impulse:
+        m_record->pendingLinear += force / m_mass;
+        break;
+    case ForceMode::VelocityChange:
+        m_record->pendingLinear += force;
+        break;
     }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(Rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!m_record || m_isKinematic) {
@@ -184,14 +208,24 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     rb.updateInertiaTensor();
     const Vector3 byInertia = FromBt(rb.getInvInertiaTensorWorld() * ToBt(torque));
     switch (mode) {
-    case ForceMode::Force: m_record->pendingAngular += byInertia * dt; break;
-    case ForceMode::Acceleration: m_record->pendingAngular += torque * dt; break;
-    case ForceMode::Impulse: m_record->pendingAngular += byInertia; break;
-    case ForceMode::VelocityChange: m_record->pendingAngular += torque; break;
+    case ForceMode::Force:
+        m_record->pendingAngular += byInertia * dt;
+        break;
+    case ForceMode::Acceleration:
+        m_record->pendingAngular += torque * dt;
+        break;
+    case ForceMode::Impulse:
+        m_record->pendingAngular += byInertia;
+        break;
+    case ForceMode::VelocityChange:
+        m_record->pendingAngular += torque;
+        break;
     }
 }
 
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    AddTorque(Rotation() * torque, mode);
+}
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
     if (!m_record || m_isKinematic) {
@@ -221,7 +255,9 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float 
     AddForce(dir * (explosionForce * scale), mode);
 }
 
-bool Rigidbody::IsSleeping() const { return m_record && m_record->rb->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const {
+    return m_record && m_record->rb->getActivationState() == ISLAND_SLEEPING;
+}
 
 void Rigidbody::Sleep() {
     if (m_record && !m_isKinematic) {

@@ -59,7 +59,9 @@ Collider::~Collider() {
     }
 }
 
-void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Current().AddCollider(this);
+}
 
 void Collider::OnDisable() {
     if (m_world) {
@@ -106,7 +108,9 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return m_record && m_record->body ? m_record->body->body : nullptr;
 }
 
-Bounds Collider::GetBounds() const { return ComputeWorldBounds(); }
+Bounds Collider::GetBounds() const {
+    return ComputeWorldBounds();
+}
 
 void Collider::Reflect(TypeBuilder<Collider>& type) {
     type.Name("Engine.Collider")
@@ -165,7 +169,9 @@ void SphereCollider::SetRadius(float r) {
     m_radius = std::abs(r);
     ShapeChanged();
 }
-static float MaxComponent(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+static float MaxComponent(Vector3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) const {
     return std::make_unique<btSphereShape>(std::max(m_radius * MaxComponent(scale), 1e-4f));
 }
@@ -223,9 +229,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vector3 scale) co
     float r, h;
     ScaledDimensions(scale, r, h);
     switch (std::clamp(m_direction, 0, 2)) {
-    case 0: return std::make_unique<btCapsuleShapeX>(r, 2 * h);
-    case 2: return std::make_unique<btCapsuleShapeZ>(r, 2 * h);
-    default: return std::make_unique<btCapsuleShape>(r, 2 * h);
+    case 0:
+        return std::make_unique<btCapsuleShapeX>(r, 2 * h);
+    case 2:
+        return std::make_unique<btCapsuleShapeZ>(r, 2 * h);
+    default:
+        return std::make_unique<btCapsuleShape>(r, 2 * h);
     }
 }
 float CapsuleCollider::Volume(Vector3 scale) const {
@@ -305,7 +314,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const
     int count = 0;
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
         if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) {
-            Log::Error(fmt::format("{0}: triangle {1} points outside the mesh's vertices", ToString(), i / 3));
+            Log::Error(
+                fmt::format("{0}: triangle {1} points outside the mesh's vertices", ToString(), i / 3));
             continue;
         }
         tris->addTriangle(ToBt(v[idx[i]] * scale), ToBt(v[idx[i + 1]] * scale), ToBt(v[idx[i + 2]] * scale));
@@ -355,7 +365,10 @@ Bounds MeshCollider::ComputeWorldBounds() const {
     return b;
 }
 void MeshCollider::Reflect(TypeBuilder<MeshCollider>& type) {
-    type.Name("Engine.MeshCollider").Module("Engine").Base<Collider>().Field("convex", &MeshCollider::m_convex);
+    type.Name("Engine.MeshCollider")
+        .Module("Engine")
+        .Base<Collider>()
+        .Field("convex", &MeshCollider::m_convex);
 }
 ENGINE_REFLECT_MEMBER(MeshCollider);
 

@@ -15,16 +15,16 @@ struct SoftRow {
     btScalar cfm = 0;
     btScalar maxImpulse = SIMD_INFINITY;
     // C: constraint value (current minus target); targetVelocity: wanted J v.
-    static SoftRow Make(btScalar C, btScalar targetVelocity, btScalar spring, btScalar damper, btScalar maxForce,
-                        btScalar h);
+    static SoftRow Make(btScalar C, btScalar targetVelocity, btScalar spring, btScalar damper,
+                        btScalar maxForce, btScalar h);
 };
 
 // Keeps the distance between two anchors within [min - tolerance, max + tolerance] with a spring.
 // Body A is the joint's own body.
 class SpringConstraint : public btTypedConstraint {
 public:
-    SpringConstraint(btRigidBody& own, btRigidBody& other, const SpringJoint& joint, const btVector3& pivotOwn,
-                     const btVector3& pivotOther);
+    SpringConstraint(btRigidBody& own, btRigidBody& other, const SpringJoint& joint,
+                     const btVector3& pivotOwn, const btVector3& pivotOther);
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
     void setParam(int, btScalar, int) override {}
@@ -50,8 +50,8 @@ public:
     DriveConstraint(btRigidBody& own, btRigidBody& other, const ConfigurableJoint& joint);
     // Start rotation of own relative to other (or world), the joint frame in own's axes, and
     // the anchors in each body's centre-of-mass frame.
-    void Configure(const btQuaternion& startRelative, const btQuaternion& startWorld, const btQuaternion& frame,
-                   const btVector3& anchorOwn, const btVector3& anchorOther);
+    void Configure(const btQuaternion& startRelative, const btQuaternion& startWorld,
+                   const btQuaternion& frame, const btVector3& anchorOwn, const btVector3& anchorOther);
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
     void setParam(int, btScalar, int) override {}

@@ -9,8 +9,8 @@ namespace Engine {
 
 using namespace PhysicsDetail;
 
-SoftRow SoftRow::Make(btScalar C, btScalar targetVelocity, btScalar spring, btScalar damper, btScalar maxForce,
-                      btScalar h) {
+SoftRow SoftRow::Make(btScalar C, btScalar targetVelocity, btScalar spring, btScalar damper,
+                      btScalar maxForce, btScalar h) {
     SoftRow r;
     if (!(spring > 0) && !(damper > 0)) {
         return r;
@@ -27,8 +27,8 @@ SoftRow SoftRow::Make(btScalar C, btScalar targetVelocity, btScalar spring, btSc
 
 namespace {
 // Writes one row of the Jacobian: linear parts for the two bodies and angular parts.
-void WriteRow(btTypedConstraint::btConstraintInfo2* info, int row, const btVector3& linA, const btVector3& angA,
-              const btVector3& linB, const btVector3& angB) {
+void WriteRow(btTypedConstraint::btConstraintInfo2* info, int row, const btVector3& linA,
+              const btVector3& angA, const btVector3& linB, const btVector3& angB) {
     const int s = row * info->rowskip;
     for (int k = 0; k < 3; ++k) {
         info->m_J1linearAxis[s + k] = linA[k];
@@ -52,6 +52,23 @@ btVector3 RotationVector(btQuaternion q) {
     }
     const btScalar angle = 2 * btAtan2(s, q.w());
     return v * (angle / s);
+}
+
+// J M^-1 J^T of one row: Bullet's solver mixes cfm in impulse space divided by this.
+btScalar RowMass(const btRigidBody& a, const btRigidBody& b, const btVector3& linA, const btVector3& angA,
+                 const btVector3& linB, const btVector3& angB) {
+    btScalar k = 0;
+    k += linA.dot(linA * a.getLinearFactor()) * a.getInvMass();
+    k += linB.dot(linB * b.getLinearFactor()) * b.getInvMass();
+    k += angA.dot(a.getInvInertiaTensorWorld() * angA * a.getAngularFactor());
+    k += angB.dot(b.getInvInertiaTensorWorld() * angB * b.getAngularFactor());
+    return k;
+}
+
+// Our soft rows are written in velocity space (J v = error - cfm * lambda); Bullet scales the row's
+// cfm by the row's effective mass, so hand it over divided by J M^-1 J^T.
+btScalar SolverCfm(btScalar cfm, btScalar rowMass) {
+    return rowMass > SIMD_EPSILON ? cfm / rowMass : cfm;
 }
 } // namespace
 
@@ -96,9 +113,10 @@ void SpringConstraint::getInfo2(btConstraintInfo2* info) {
     }
     const btScalar h = 1 / info->fps;
     const SoftRow r = SoftRow::Make(m_C, 0, m_joint.Spring(), m_joint.Damper(), SIMD_INFINITY, h);
-    WriteRow(info, 0, m_normal, m_relOwn.cross(m_normal), -m_normal, -m_relOther.cross(m_normal));
+    const btVector3 angA = m_relOwn.cross(m_normal), angB = -m_relOther.cross(m_normal);
+    WriteRow(info, 0, m_normal, angA, -m_normal, angB);
     info->m_constraintError[0] = r.error;
-    info->cfm[0] = r.cfm;
+    info->cfm[0] = SolverCfm(r.cfm, RowMass(m_rbA, m_rbB, m_normal, angA, -m_normal, angB));
     // Stretched: only pull (negative impulse on the own body along the normal); compressed: push.
     info->m_lowerLimit[0] = m_side > 0 ? -SIMD_INFINITY : 0;
     info->m_upperLimit[0] = m_side > 0 ? 0 : SIMD_INFINITY;
@@ -110,7 +128,8 @@ DriveConstraint::DriveConstraint(btRigidBody& own, btRigidBody& other, const Con
     : btTypedConstraint(D6_SPRING_2_CONSTRAINT_TYPE, own, other), m_joint(joint) {}
 
 void DriveConstraint::Configure(const btQuaternion& startRelative, const btQuaternion& startWorld,
-                                const btQuaternion& frame, const btVector3& anchorOwn, const btVector3& anchorOther) {
+                                const btQuaternion& frame, const btVector3& anchorOwn,
+                                const btVector3& anchorOther) {
     m_startRelative = startRelative;
     m_startWorld = startWorld;
     m_frame = frame;
@@ -118,13 +137,16 @@ void DriveConstraint::Configure(const btQuaternion& startRelative, const btQuate
     m_anchorOther = anchorOther;
 }
 
-static bool DriveActive(const JointDrive& d) { return d.positionSpring > 0 || d.positionDamper > 0; }
+static bool DriveActive(const JointDrive& d) {
+    return d.positionSpring > 0 || d.positionDamper > 0;
+}
 
 void DriveConstraint::getInfo1(btConstraintInfo1* info) {
     m_rowCount = 0;
     const ConfigurableJoint& j = m_joint;
     const bool slerp = j.GetRotationDriveMode() == RotationDriveMode::Slerp;
-    const bool angular = slerp ? DriveActive(j.SlerpDrive()) : (DriveActive(j.AngularXDrive()) || DriveActive(j.AngularYZDrive()));
+    const bool angular = slerp ? DriveActive(j.SlerpDrive())
+                               : (DriveActive(j.AngularXDrive()) || DriveActive(j.AngularYZDrive()));
     const bool linear = DriveActive(j.XDrive()) || DriveActive(j.YDrive()) || DriveActive(j.ZDrive());
     if (angular || linear) {
         Prepare(m_h);
@@ -190,8 +212,9 @@ void DriveConstraint::Prepare(btScalar h) {
             Row& r = m_rows[m_rowCount++];
             r.axis = G.getColumn(k);
             r.angular = false;
-            r.soft = SoftRow::Make(offset.dot(r.axis) - pTarget[k], vTarget.dot(r.axis), linear[k].positionSpring,
-                                   linear[k].positionDamper, linear[k].maximumForce, h);
+            r.soft =
+                SoftRow::Make(offset.dot(r.axis) - pTarget[k], vTarget.dot(r.axis), linear[k].positionSpring,
+                              linear[k].positionDamper, linear[k].maximumForce, h);
         }
     }
 }
@@ -208,14 +231,18 @@ void DriveConstraint::getInfo2(btConstraintInfo2* info) {
     const btVector3 zero(0, 0, 0);
     for (int i = 0; i < m_rowCount; ++i) {
         const Row& r = m_rows[i];
+        btScalar rowMass;
         if (r.angular) {
             WriteRow(info, i, zero, r.axis, zero, -r.axis);
+            rowMass = RowMass(m_rbA, m_rbB, zero, r.axis, zero, -r.axis);
         } else {
-            WriteRow(info, i, r.axis, rOwn.cross(r.axis), -r.axis, -rOther.cross(r.axis));
+            const btVector3 angA = rOwn.cross(r.axis), angB = -rOther.cross(r.axis);
+            WriteRow(info, i, r.axis, angA, -r.axis, angB);
+            rowMass = RowMass(m_rbA, m_rbB, r.axis, angA, -r.axis, angB);
         }
         const int s = i * info->rowskip;
         info->m_constraintError[s] = r.soft.error;
-        info->cfm[s] = r.soft.cfm;
+        info->cfm[s] = SolverCfm(r.soft.cfm, rowMass);
         info->m_lowerLimit[s] = -r.soft.maxImpulse;
         info->m_upperLimit[s] = r.soft.maxImpulse;
     }

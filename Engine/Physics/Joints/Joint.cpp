@@ -17,13 +17,17 @@ Joint::~Joint() {
     }
 }
 
-void Joint::OnEnable() { PhysicsWorld::Current().AddJoint(this); }
+void Joint::OnEnable() {
+    PhysicsWorld::Current().AddJoint(this);
+}
 void Joint::OnDisable() {
     if (m_world) {
         m_world->RemoveJoint(this);
     }
 }
-void Joint::OnDestroy() { OnDisable(); }
+void Joint::OnDestroy() {
+    OnDisable();
+}
 
 void Joint::Changed() {
     if (m_world) {
@@ -161,13 +165,13 @@ Quaternion ConfigurableJoint::FrameRotation() const {
     return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
 }
 
-#define TV_SETTER(Name, member, Type)                                                                       \
-    void ConfigurableJoint::Set##Name(Type v) {                                                             \
-        if (member == v) {                                                                                 \
-            return;                                                                                        \
-        }                                                                                                  \
-        member = v;                                                                                        \
-        Changed();                                                                                         \
+#define TV_SETTER(Name, member, Type)                                                                        \
+    void ConfigurableJoint::Set##Name(Type v) {                                                              \
+        if (member == v) {                                                                                   \
+            return;                                                                                          \
+        }                                                                                                    \
+        member = v;                                                                                          \
+        Changed();                                                                                           \
     }
 TV_SETTER(XMotion, m_xMotion, ConfigurableJointMotion)
 TV_SETTER(YMotion, m_yMotion, ConfigurableJointMotion)

@@ -161,28 +161,61 @@ public:
 
     // Drives: read every step, no rebuild.
     Vector3 TargetPosition() const { return m_targetPosition; }
-    void SetTargetPosition(Vector3 p) { m_targetPosition = p; Tuned(); }
+    void SetTargetPosition(Vector3 p) {
+        m_targetPosition = p;
+        Tuned();
+    }
     Vector3 TargetVelocity() const { return m_targetVelocity; }
-    void SetTargetVelocity(Vector3 v) { m_targetVelocity = v; Tuned(); }
+    void SetTargetVelocity(Vector3 v) {
+        m_targetVelocity = v;
+        Tuned();
+    }
     Quaternion TargetRotation() const { return m_targetRotation; }
-    void SetTargetRotation(Quaternion q) { m_targetRotation = q; Tuned(); }
+    void SetTargetRotation(Quaternion q) {
+        m_targetRotation = q;
+        Tuned();
+    }
     // Radians per second about the joint frame's axes.
     Vector3 TargetAngularVelocity() const { return m_targetAngularVelocity; }
-    void SetTargetAngularVelocity(Vector3 v) { m_targetAngularVelocity = v; Tuned(); }
+    void SetTargetAngularVelocity(Vector3 v) {
+        m_targetAngularVelocity = v;
+        Tuned();
+    }
     JointDrive XDrive() const { return m_xDrive; }
     JointDrive YDrive() const { return m_yDrive; }
     JointDrive ZDrive() const { return m_zDrive; }
-    void SetXDrive(JointDrive d) { m_xDrive = d; Tuned(); }
-    void SetYDrive(JointDrive d) { m_yDrive = d; Tuned(); }
-    void SetZDrive(JointDrive d) { m_zDrive = d; Tuned(); }
+    void SetXDrive(JointDrive d) {
+        m_xDrive = d;
+        Tuned();
+    }
+    void SetYDrive(JointDrive d) {
+        m_yDrive = d;
+        Tuned();
+    }
+    void SetZDrive(JointDrive d) {
+        m_zDrive = d;
+        Tuned();
+    }
     RotationDriveMode GetRotationDriveMode() const { return m_rotationDriveMode; }
-    void SetRotationDriveMode(RotationDriveMode m) { m_rotationDriveMode = m; Tuned(); }
+    void SetRotationDriveMode(RotationDriveMode m) {
+        m_rotationDriveMode = m;
+        Tuned();
+    }
     JointDrive AngularXDrive() const { return m_angularXDrive; }
-    void SetAngularXDrive(JointDrive d) { m_angularXDrive = d; Tuned(); }
+    void SetAngularXDrive(JointDrive d) {
+        m_angularXDrive = d;
+        Tuned();
+    }
     JointDrive AngularYZDrive() const { return m_angularYZDrive; }
-    void SetAngularYZDrive(JointDrive d) { m_angularYZDrive = d; Tuned(); }
+    void SetAngularYZDrive(JointDrive d) {
+        m_angularYZDrive = d;
+        Tuned();
+    }
     JointDrive SlerpDrive() const { return m_slerpDrive; }
-    void SetSlerpDrive(JointDrive d) { m_slerpDrive = d; Tuned(); }
+    void SetSlerpDrive(JointDrive d) {
+        m_slerpDrive = d;
+        Tuned();
+    }
 
     JointProjectionMode ProjectionMode() const { return m_projectionMode; }
     void SetProjectionMode(JointProjectionMode m) { m_projectionMode = m; }

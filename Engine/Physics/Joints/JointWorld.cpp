@@ -26,11 +26,18 @@ btQuaternion FrameOf(Vector3 axis, Vector3 secondary) {
     return ToBt(glm::normalize(glm::quat_cast(glm::mat3(x, y, z))));
 }
 
-void SetAxis(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotion m, btScalar lo, btScalar hi) {
+void SetAxis(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotion m, btScalar lo,
+             btScalar hi) {
     switch (m) {
-    case ConfigurableJointMotion::Locked: c.setLimit(axis, 0, 0); break;
-    case ConfigurableJointMotion::Limited: c.setLimit(axis, std::min(lo, hi), std::max(lo, hi)); break;
-    case ConfigurableJointMotion::Free: c.setLimit(axis, 1, -1); break;
+    case ConfigurableJointMotion::Locked:
+        c.setLimit(axis, 0, 0);
+        break;
+    case ConfigurableJointMotion::Limited:
+        c.setLimit(axis, std::min(lo, hi), std::max(lo, hi));
+        break;
+    case ConfigurableJointMotion::Free:
+        c.setLimit(axis, 1, -1);
+        break;
     }
 }
 
@@ -127,7 +134,8 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
         btQuaternion frameSetting = btQuaternion::getIdentity();
         if (configurable) {
             frameSetting = FrameOf(configurable->Axis(), configurable->SecondaryAxis());
-            frameB = configurable->ConfiguredInWorldSpace() ? j.startWorld.inverse() * frameSetting : frameSetting;
+            frameB =
+                configurable->ConfiguredInWorldSpace() ? j.startWorld.inverse() * frameSetting : frameSetting;
         } else {
             frameB = FrameOf(joint.Axis(), Vector3(0, 1, 0));
         }
@@ -146,8 +154,10 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
             SetAxis(*c, 1, cj.YMotion(), -l, l);
             SetAxis(*c, 2, cj.ZMotion(), -l, l);
             const btScalar rad = SIMD_PI / 180;
-            SetAxis(*c, 3, cj.AngularXMotion(), cj.LowAngularXLimit().limit * rad, cj.HighAngularXLimit().limit * rad);
-            const btScalar y = std::min<btScalar>(btFabs(cj.AngularYLimit().limit) * rad, SIMD_HALF_PI * 0.99f);
+            SetAxis(*c, 3, cj.AngularXMotion(), cj.LowAngularXLimit().limit * rad,
+                    cj.HighAngularXLimit().limit * rad);
+            const btScalar y =
+                std::min<btScalar>(btFabs(cj.AngularYLimit().limit) * rad, SIMD_HALF_PI * 0.99f);
             const btScalar z = btFabs(cj.AngularZLimit().limit) * rad;
             SetAxis(*c, 4, cj.AngularYMotion(), -y, y);
             SetAxis(*c, 5, cj.AngularZMotion(), -z, z);
@@ -188,8 +198,10 @@ void PhysicsWorld::Impl::Project() {
     for (auto& jp : joints) {
         JointRecord& j = *jp;
         auto* cj = dynamic_cast<ConfigurableJoint*>(j.joint);
-        if (!cj || j.constraints.empty() || cj->ProjectionMode() != JointProjectionMode::PositionAndRotation ||
-            cj->XMotion() != ConfigurableJointMotion::Locked || cj->YMotion() != ConfigurableJointMotion::Locked ||
+        if (!cj || j.constraints.empty() ||
+            cj->ProjectionMode() != JointProjectionMode::PositionAndRotation ||
+            cj->XMotion() != ConfigurableJointMotion::Locked ||
+            cj->YMotion() != ConfigurableJointMotion::Locked ||
             cj->ZMotion() != ConfigurableJointMotion::Locked || j.own->body->IsKinematic()) {
             continue;
         }

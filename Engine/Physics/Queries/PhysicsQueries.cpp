@@ -14,7 +14,8 @@ namespace {
 constexpr float kLongestQuery = 10000.0f;
 
 bool HitsTriggers(QueryTriggerInteraction q, const PhysicsSettings& s) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && s.queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && s.queriesHitTriggers);
 }
 
 struct Candidate {
@@ -28,7 +29,8 @@ template <typename F>
 void ForEachCandidate(PhysicsWorld::Impl& m, LayerMask mask, bool triggers, F&& f) {
     for (auto& c : m.colliders) {
         ColliderRecord& rec = *c;
-        if (!rec.shape || (rec.collider->IsTrigger() && !triggers) || !mask.Contains(rec.collider->Owner().Layer())) {
+        if (!rec.shape || (rec.collider->IsTrigger() && !triggers) ||
+            !mask.Contains(rec.collider->Owner().Layer())) {
             continue;
         }
         btCollisionObject* obj = rec.object ? rec.object.get() : (rec.body ? rec.body->rb.get() : nullptr);
@@ -60,7 +62,8 @@ void SortHits(std::vector<RaycastHit>& hits) {
 }
 
 // Whether a sphere overlaps the candidate's shape.
-bool SphereOverlaps(btCollisionWorld& world, const btSphereShape& sphere, const btVector3& center, const Candidate& c) {
+bool SphereOverlaps(btCollisionWorld& world, const btSphereShape& sphere, const btVector3& center,
+                    const Candidate& c) {
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btSphereShape*>(&sphere));
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
@@ -83,8 +86,8 @@ bool SphereOverlaps(btCollisionWorld& world, const btSphereShape& sphere, const 
 
 } // namespace
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                                 QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     const float len = glm::length(direction);
     if (!(len > 1e-7f) || !(maxDistance > 0)) {
@@ -107,15 +110,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
         btCollisionWorld::ClosestRayResultCallback cb(from, to);
         btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.rec->shape.get(), c.world, cb);
         if (cb.hasHit()) {
-            hits.push_back(MakeHit(*c.rec, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * dist));
+            hits.push_back(
+                MakeHit(*c.rec, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * dist));
         }
     });
     SortHits(hits);
     return hits;
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
-                           QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
+                           LayerMask mask, QueryTriggerInteraction triggers) {
     auto hits = RaycastAll(origin, direction, maxDistance, mask, triggers);
     if (hits.empty()) {
         return false;
@@ -155,7 +159,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
             return; // already inside at the start
         }
         btCollisionWorld::ClosestConvexResultCallback cb(from, to);
-        btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, c.object, c.rec->shape.get(), c.world, cb, 0);
+        btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, c.object, c.rec->shape.get(), c.world, cb,
+                                            0);
         if (cb.hasHit()) {
             btVector3 normal = cb.m_hitNormalWorld;
             if (normal.dot(to - from) > 0) {
@@ -168,8 +173,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     return hits;
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit, float maxDistance,
-                              LayerMask mask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit,
+                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     auto hits = SphereCastAll(origin, radius, direction, maxDistance, mask, triggers);
     if (hits.empty()) {
         return false;
@@ -203,15 +208,16 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return out;
 }
 
-int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results, LayerMask mask,
-                                        QueryTriggerInteraction triggers) {
+int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
+                                        LayerMask mask, QueryTriggerInteraction triggers) {
     auto all = OverlapSphere(center, radius, mask, triggers);
     const std::size_t n = std::min(all.size(), results.size());
     std::copy_n(all.begin(), n, results.begin());
     return static_cast<int>(n);
 }
 
-bool PhysicsWorld::CheckSphere(Vector3 center, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, LayerMask mask,
+                               QueryTriggerInteraction triggers) {
     return !OverlapSphere(center, radius, mask, triggers).empty();
 }
 

@@ -1,0 +1,1 @@
+tv_tests(NAME EnginePhysicsTests DIR Engine/Physics DEPS EnginePhysics)
