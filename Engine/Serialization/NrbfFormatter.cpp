@@ -47,10 +47,54 @@ StreamName ElementName(const Codec& e) {
 
 } // namespace
 
+// What a type needs, looked up once per call: type lookups by name are costly per value.
+struct Formatter::Plans {
+    struct Plan {
+        const Codec* element = nullptr;            // Array and List
+        const Surrogate* surrogate = nullptr;      // Class
+        const TypeInfo* info = nullptr;            // Class without a surrogate
+        std::vector<const Codec*> fields;          // by info->Fields(); null where the table lacks the type
+        std::shared_ptr<const ClassLayout> layout; // of the objects written, shared by all of them
+    };
+
+    const Formatter& f;
+    std::unordered_map<const Codec*, Plan> plans = {};
+    std::unordered_map<const std::type_info*, const Codec*> byTypeInfo = {};
+
+    Plan& Of(const Codec& c) {
+        auto [it, added] = plans.try_emplace(&c);
+        if (added) {
+            Plan& plan = it->second;
+            if (c.kind == Codec::Kind::Array || c.kind == Codec::Kind::List) {
+                plan.element = f.m_names.Find(c.element);
+            } else if (c.kind == Codec::Kind::Class) {
+                plan.surrogate = f.m_surrogates.Find(c.type);
+                if (!plan.surrogate) {
+                    plan.info = &Registered(c);
+                    for (const FieldInfo& field : plan.info->Fields()) {
+                        plan.fields.push_back(f.m_names.Find(field.type));
+                    }
+                }
+            }
+        }
+        return it->second;
+    }
+
+    // The codec of what an object slot holds, or null.
+    const Codec* OfAny(const std::any& a) {
+        auto [it, added] = byTypeInfo.try_emplace(&a.type(), nullptr);
+        if (added) {
+            it->second = f.m_names.Find(a.type());
+        }
+        return it->second;
+    }
+};
+
 // C++ values to a graph.
 struct Formatter::Build {
     const Formatter& f;
     Graph& g;
+    Plans plans{f};
 
     const Codec& CodecOf(std::type_index t, std::string_view where) const {
         if (const Codec* c = f.m_names.Find(t)) {
@@ -137,32 +181,65 @@ struct Formatter::Build {
     }
 
     ClassObject& Record(const Codec& c, const void* p, int depth) {
-        if (const Surrogate* s = f.m_surrogates.Find(c.type)) {
+        Plans::Plan& plan = plans.Of(c);
+        if (plan.surrogate) {
             MemberStore store;
-            s->GetObjectData(p, store);
+            plan.surrogate->GetObjectData(p, store);
+            const auto& members = store.Members();
+            const ClassLayout* cached = plan.layout.get();
+            bool same = cached && cached->memberNames.size() == members.size();
+            for (std::size_t i = 0; same && i < members.size(); ++i) {
+                same = cached->memberNames[i] == members[i].first &&
+                       cached->memberTypes[i] == TypeSpec::Of(members[i].second.Type());
+            }
+            if (same) {
+                ClassObject& obj = g.NewClass(plan.layout, true);
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    obj.MemberValue(i) = members[i].second;
+                }
+                return obj;
+            }
             ClassObject& obj = g.NewClass(c.name.type, c.name.library, true);
-            for (auto& [name, value] : store.Members()) {
+            for (auto& [name, value] : members) {
                 obj.Add(name, value);
+            }
+            plan.layout = obj.SharedLayout();
+            return obj;
+        }
+        bool valueType = plan.info->Kind() != TypeKind::Class;
+        const auto& fields = plan.info->Fields();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!plan.fields[i]) {
+                CodecOf(fields[i].type, fmt::format("field {0} of {1}", fields[i].name, c.name.type));
+            }
+        }
+        if (plan.layout) {
+            ClassObject& obj = g.NewClass(plan.layout, valueType);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                obj.MemberValue(i) = Of(*plan.fields[i], fields[i].Address(p), depth + 1);
             }
             return obj;
         }
-        const TypeInfo& info = Registered(c);
-        ClassObject& obj = g.NewClass(c.name.type, c.name.library, info.Kind() != TypeKind::Class);
-        for (const FieldInfo& field : info.Fields()) {
-            const Codec& fc = CodecOf(field.type, fmt::format("field {0} of {1}", field.name, c.name.type));
-            obj.Add(field.name, MemberSpec(fc), Of(fc, field.Address(p), depth + 1));
+        ClassObject& obj = g.NewClass(c.name.type, c.name.library, valueType);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            obj.Add(fields[i].name, MemberSpec(*plan.fields[i]),
+                    Of(*plan.fields[i], fields[i].Address(p), depth + 1));
         }
+        plan.layout = obj.SharedLayout();
         return obj;
     }
 
     ArrayObject& Array(const Codec& c, const void* p, int depth) {
-        const Codec& e = CodecOf(c.element, "an array");
+        const Codec* e = plans.Of(c).element;
+        if (!e) {
+            CodecOf(c.element, "an array");
+        }
         std::size_t n = c.size(p);
-        ArrayObject& a = g.NewArray(ElementSpec(e));
+        ArrayObject& a = g.NewArray(ElementSpec(*e));
         a.Items().reserve(n);
         bool scratch = false;
         for (std::size_t i = 0; i < n; ++i) {
-            a.Push(Of(e, c.elementAt(p, i, scratch), depth + 1));
+            a.Push(Of(*e, c.elementAt(p, i, scratch), depth + 1));
         }
         return a;
     }
@@ -171,7 +248,8 @@ struct Formatter::Build {
         if (!a.has_value()) {
             return {};
         }
-        const Codec& c = CodecOf(a.type(), "an object slot");
+        const Codec* found = plans.OfAny(a);
+        const Codec& c = found ? *found : CodecOf(a.type(), "an object slot");
         if (c.kind == Codec::Kind::Enum) {
             // A boxed enumeration is a record of its underlying value.
             ClassObject& box = g.NewClass(c.name.type, c.name.library, true);
@@ -188,6 +266,7 @@ struct Formatter::Fill {
     std::size_t values = 0;
     std::size_t offset = 0;
     std::vector<const void*> open; // objects being filled, to refuse cycles
+    Plans plans{f};
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw FormatError(fmt::format("Malformed binary stream at byte {0}: {1}", offset, what));
@@ -244,8 +323,17 @@ struct Formatter::Fill {
         return "?";
     }
 
-    [[noreturn]] void Mismatch(const Codec& c, const Value& v, std::string_view where) const {
-        Fail(fmt::format("{0} holds {1} where {2} belongs", where, Describe(v), Expected(c)));
+    // Where a value goes, spelled out only when it fails.
+    struct Where {
+        std::string_view member;
+        std::string_view owner = {};
+        std::string Text() const {
+            return owner.empty() ? std::string(member) : fmt::format("member {0} of {1}", member, owner);
+        }
+    };
+
+    [[noreturn]] void Mismatch(const Codec& c, const Value& v, const Where& where) const {
+        Fail(fmt::format("{0} holds {1} where {2} belongs", where.Text(), Describe(v), Expected(c)));
     }
 
     const Codec& CodecOf(std::type_index t) const {
@@ -256,7 +344,7 @@ struct Formatter::Fill {
             fmt::format("a field type the names table does not list: {0}", TypeRegistry::DemangledName(t)));
     }
 
-    void Into(const Codec& c, const Value& v, void* dst, int depth, std::string_view where) {
+    void Into(const Codec& c, const Value& v, void* dst, int depth, const Where& where) {
         Enter(depth);
         switch (c.kind) {
         case Codec::Kind::Primitive:
@@ -347,14 +435,15 @@ struct Formatter::Fill {
 
     void Elements(const Codec& c, const ArrayObject& a, std::size_t n, void* dst, int depth) {
         offset = a.Offset();
-        const Codec& e = CodecOf(c.element);
+        const Codec* found = plans.Of(c).element;
+        const Codec& e = found ? *found : CodecOf(c.element);
         c.resize(dst, n);
         for (std::size_t i = 0; i < n; ++i) {
             if (c.elementMut) {
-                Into(e, a[i], c.elementMut(dst, i), depth + 1, "an array element");
+                Into(e, a[i], c.elementMut(dst, i), depth + 1, Where{"an array element"});
             } else {
                 bool bit = false;
-                Into(e, a[i], &bit, depth + 1, "an array element");
+                Into(e, a[i], &bit, depth + 1, Where{"an array element"});
                 c.setBit(dst, i, bit);
             }
         }
@@ -366,7 +455,8 @@ struct Formatter::Fill {
             Fail(fmt::format("{0} contains itself; values cannot hold cycles", obj.Name()));
         }
         open.push_back(&obj);
-        if (const Surrogate* s = f.m_surrogates.Find(c.type)) {
+        Plans::Plan& plan = plans.Of(c);
+        if (const Surrogate* s = plan.surrogate) {
             MemberStore store;
             store.offset = obj.Offset();
             store.typeName = obj.Name();
@@ -377,19 +467,20 @@ struct Formatter::Fill {
             }
             s->SetObjectData(dst, store);
         } else {
-            const TypeInfo& info = Registered(c);
+            const TypeInfo& info = *plan.info;
             if (f.m_beforeFill) {
                 f.m_beforeFill(info, dst);
             }
-            for (const FieldInfo& field : info.Fields()) {
+            for (std::size_t i = 0; i < info.Fields().size(); ++i) {
+                const FieldInfo& field = info.Fields()[i];
                 const Value* member = obj.Find(field.name);
                 for (std::size_t a = 0; !member && a < field.aliases.size(); ++a) {
                     member = obj.Find(field.aliases[a]);
                 }
                 // A member the file lacks (written before the field existed) keeps its default.
                 if (member) {
-                    Into(CodecOf(field.type), *member, field.Address(dst), depth + 1,
-                         fmt::format("member {0} of {1}", field.name, obj.Name()));
+                    const Codec& fc = plan.fields[i] ? *plan.fields[i] : CodecOf(field.type);
+                    Into(fc, *member, field.Address(dst), depth + 1, Where{field.name, obj.Name()});
                     offset = obj.Offset();
                 }
             }
@@ -447,7 +538,7 @@ struct Formatter::Fill {
 
     std::any Make(const Codec& c, const Value& v, int depth) {
         std::any out = c.makeDefault();
-        Into(c, v, c.inAny(out), depth, "an object slot");
+        Into(c, v, c.inAny(out), depth, Where{"an object slot"});
         return out;
     }
 
@@ -546,7 +637,7 @@ Graph Formatter::ToGraph(const std::any& root) const {
 }
 
 std::any Formatter::FromGraph(const Graph& graph) const {
-    Fill fill{*this, 0, 0, {}};
+    Fill fill{*this, 0, 0, {}, Plans{*this}};
     return fill.ToAny(graph.Root(), 0);
 }
 

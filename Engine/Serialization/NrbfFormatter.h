@@ -56,6 +56,7 @@ public:
     std::any FromGraph(const Graph& graph) const;
 
 private:
+    struct Plans;
     struct Build;
     struct Fill;
 

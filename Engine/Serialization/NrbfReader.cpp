@@ -26,11 +26,57 @@ struct Slot {
     Value& Get() const { return cls ? cls->MemberValue(index) : (*arr)[index]; }
 };
 
+// What an object id stands for. Strings are found where they were first stored.
 struct Known {
-    enum class Kind : std::uint8_t { Class, Array, String } kind;
-    ClassObject* cls = nullptr;
-    ArrayObject* arr = nullptr;
-    Slot string;
+    enum class Kind : std::uint8_t { None, Class, Array, StringInClass, StringInArray, StringTop };
+    Kind kind = Kind::None;
+    void* ptr = nullptr;
+    std::size_t index = 0;
+
+    static Known Of(ClassObject* c) { return {Kind::Class, c, 0}; }
+    static Known Of(ArrayObject* a) { return {Kind::Array, a, 0}; }
+    static Known StringAt(const Slot& s) {
+        if (s.top) {
+            return {Kind::StringTop, s.top, 0};
+        }
+        return s.cls ? Known{Kind::StringInClass, s.cls, s.index}
+                     : Known{Kind::StringInArray, s.arr, s.index};
+    }
+};
+
+// Ids as writers hand them out are small and dense, so most live in a vector; the rest (negative,
+// huge) in a map. Never assumed: any id works.
+class IdTable {
+public:
+    explicit IdTable(std::size_t denseLimit) : m_limit(denseLimit) {}
+
+    bool Insert(std::int32_t id, const Known& k) {
+        if (id > 0 && static_cast<std::size_t>(id) < m_limit) {
+            auto i = static_cast<std::size_t>(id);
+            if (i >= m_dense.size()) {
+                m_dense.resize(std::max(i + 1, m_dense.size() * 2));
+            }
+            if (m_dense[i].kind != Known::Kind::None) {
+                return false;
+            }
+            m_dense[i] = k;
+            return true;
+        }
+        return m_sparse.emplace(id, k).second;
+    }
+    const Known* Find(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < m_limit) {
+            auto i = static_cast<std::size_t>(id);
+            return i < m_dense.size() && m_dense[i].kind != Known::Kind::None ? &m_dense[i] : nullptr;
+        }
+        auto it = m_sparse.find(id);
+        return it == m_sparse.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::size_t m_limit;
+    std::vector<Known> m_dense;
+    std::unordered_map<std::int32_t, Known> m_sparse;
 };
 
 class StreamReader {
@@ -74,7 +120,7 @@ public:
             case RecordType::BinaryObjectString: {
                 std::int32_t id = Int32();
                 std::string& s = m_topStrings.emplace_back(String());
-                Register(id, at, Known{Known::Kind::String, nullptr, nullptr, Slot{nullptr, nullptr, &s, 0}});
+                Register(id, at, Known::StringAt(Slot{nullptr, nullptr, &s, 0}));
                 break;
             }
             case RecordType::ObjectNull:
@@ -146,7 +192,7 @@ private:
         if (++m_objectCount > m_settings.maxObjects) {
             Fail(at, fmt::format("more than {0} objects", m_settings.maxObjects));
         }
-        if (!m_known.emplace(id, known).second) {
+        if (!m_known.Insert(id, known)) {
             Fail(at, fmt::format("object id {0} appears twice", id));
         }
     }
@@ -154,7 +200,11 @@ private:
     void ReadLibrary() {
         std::size_t at = m_pos;
         std::int32_t id = Int32();
+        std::size_t nameAt = m_pos;
         std::string name = String();
+        if (name.empty()) {
+            Fail(nameAt, "a library has an empty name");
+        }
         if (!m_libraries.emplace(id, std::move(name)).second) {
             Fail(at, fmt::format("library id {0} appears twice", id));
         }
@@ -366,7 +416,7 @@ private:
         }
         ClassObject& obj = m_graph.NewClass(layout, inlined);
         obj.SetOffset(at);
-        Register(id, at, Known{Known::Kind::Class, &obj, nullptr, {}});
+        Register(id, at, Known::Of(&obj));
         for (std::size_t i = 0; i < obj.MemberCount();) {
             const TypeSpec& t = layout->memberTypes[i];
             if (t.kind == BinaryType::Primitive) {
@@ -405,9 +455,8 @@ private:
                 return 1;
             case RecordType::MemberReference: {
                 std::int32_t id = Int32();
-                auto it = m_known.find(id);
-                if (it != m_known.end()) {
-                    slot.Get() = Resolve(it->second);
+                if (const Known* k = m_known.Find(id)) {
+                    slot.Get() = Resolve(*k);
                 } else {
                     m_fixups.push_back({slot, id, at});
                 }
@@ -416,7 +465,7 @@ private:
             case RecordType::BinaryObjectString: {
                 std::int32_t id = Int32();
                 slot.Get() = String();
-                Register(id, at, Known{Known::Kind::String, nullptr, nullptr, slot});
+                Register(id, at, Known::StringAt(slot));
                 return 1;
             }
             case RecordType::ClassWithId:
@@ -440,19 +489,24 @@ private:
 
     Value Resolve(const Known& k) const {
         switch (k.kind) {
-        case Known::Kind::Class:
+        case Known::Kind::Class: {
+            auto* c = static_cast<ClassObject*>(k.ptr);
             // A referenced object has identity: written again, it goes once, at the top level.
-            k.cls->SetValueType(false);
-            return Value(k.cls);
+            c->SetValueType(false);
+            return Value(c);
+        }
         case Known::Kind::Array:
-            return Value(k.arr);
-        case Known::Kind::String:
+            return Value(static_cast<ArrayObject*>(k.ptr));
+        case Known::Kind::StringInClass:
+            return static_cast<ClassObject*>(k.ptr)->MemberValue(k.index);
+        case Known::Kind::StringInArray:
+            return (*static_cast<ArrayObject*>(k.ptr))[k.index];
+        case Known::Kind::StringTop:
+            return Value(*static_cast<std::string*>(k.ptr));
+        case Known::Kind::None:
             break;
         }
-        if (k.string.top) {
-            return Value(*k.string.top);
-        }
-        return k.string.Get();
+        return {};
     }
 
     void Elements(std::size_t at, std::size_t count) {
@@ -554,7 +608,7 @@ private:
             Elements(at, total);
             ArrayObject& a = m_graph.NewArray(element, 0);
             a.SetOffset(at);
-            Register(id, at, Known{Known::Kind::Array, nullptr, &a, {}});
+            Register(id, at, Known::Of(&a));
             if (element.kind == BinaryType::Primitive) {
                 PrimitiveElements(a, element.primitive, total);
             } else {
@@ -573,7 +627,7 @@ private:
         Elements(at, count);
         ArrayObject& a = m_graph.NewArray(element, 0);
         a.SetOffset(at);
-        Register(id, at, Known{Known::Kind::Array, nullptr, &a, {}});
+        Register(id, at, Known::Of(&a));
         if (type == RecordType::ArraySinglePrimitive) {
             PrimitiveElements(a, primitive, count);
         } else {
@@ -588,15 +642,14 @@ private:
             Fail(m_pos, fmt::format("{0} bytes follow the end of the message", m_size - m_pos));
         }
         for (auto& f : m_fixups) {
-            auto it = m_known.find(f.id);
-            if (it == m_known.end()) {
+            const Known* k = m_known.Find(f.id);
+            if (!k) {
                 Fail(f.at, fmt::format("reference to object {0}, which the stream does not hold", f.id));
             }
-            f.slot.Get() = Resolve(it->second);
+            f.slot.Get() = Resolve(*k);
         }
-        auto it = m_known.find(rootId);
-        if (it != m_known.end()) {
-            m_graph.SetRoot(Resolve(it->second));
+        if (const Known* root = m_known.Find(rootId)) {
+            m_graph.SetRoot(Resolve(*root));
         } else if (!nullRoot) {
             Fail(m_size, fmt::format("the root object {0} is not in the stream", rootId));
         }
@@ -614,7 +667,7 @@ private:
     std::size_t m_pos = 0;
     const ReaderSettings& m_settings;
     Graph m_graph;
-    std::unordered_map<std::int32_t, Known> m_known;
+    IdTable m_known{m_size / 4 + 16};
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> m_layouts;
     std::unordered_map<std::int32_t, std::string> m_libraries;
     std::deque<std::string> m_topStrings;

@@ -1,5 +1,6 @@
 #include "Engine/Serialization/NrbfWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -16,12 +17,85 @@ static_assert(std::endian::native == std::endian::little, "the stream is little-
 
 namespace {
 
+// Ids of the strings written so far: open addressing over views into the graph, since a save
+// holds thousands of keys and node-based maps spend most of the writer's time.
+class StringIds {
+public:
+    void Reserve(std::size_t n) {
+        std::size_t cap = 16;
+        while (cap < n * 2) {
+            cap <<= 1;
+        }
+        if (cap > m_slots.size()) {
+            Rehash(cap);
+        }
+    }
+    // The id of s, or 0 when it is new (then it takes id).
+    std::int32_t FindOrAdd(std::string_view s, std::int32_t id) {
+        if ((m_count + 1) * 2 > m_slots.size()) {
+            Rehash(std::max<std::size_t>(16, m_slots.size() * 2));
+        }
+        std::uint64_t h = Hash(s);
+        std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.id == 0) {
+                slot = {h, s, id};
+                ++m_count;
+                return 0;
+            }
+            if (slot.hash == h && slot.text == s) {
+                return slot.id;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view text;
+        std::int32_t id = 0;
+    };
+    static std::uint64_t Hash(std::string_view s) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, s.data() + i, s.size() - i);
+        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 29);
+    }
+    void Rehash(std::size_t cap) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(cap, Slot{});
+        std::size_t mask = cap - 1;
+        for (const Slot& slot : old) {
+            if (slot.id != 0) {
+                std::size_t i = static_cast<std::size_t>(slot.hash) & mask;
+                while (m_slots[i].id != 0) {
+                    i = (i + 1) & mask;
+                }
+                m_slots[i] = slot;
+            }
+        }
+    }
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 class StreamWriter {
 public:
     StreamWriter(std::vector<std::uint8_t>& out, const WriterSettings& settings)
         : m_out(out), m_settings(settings) {}
 
     void Run(const Graph& graph) {
+        m_strings.Reserve(graph.ObjectCount());
+        m_out.reserve(m_out.size() + graph.ObjectCount() * 16 + 64);
         const Value& root = graph.Root();
         Byte(RecordType::SerializedStreamHeader);
         std::int32_t rootId = 0;
@@ -197,14 +271,15 @@ private:
     }
 
     void WriteString(const std::string& s) {
-        auto it = m_strings.find(s);
-        if (it != m_strings.end()) {
+        if (m_nextId == INT32_MAX) {
+            throw InvalidOperationError("too many objects for one stream");
+        }
+        if (std::int32_t known = m_strings.FindOrAdd(s, m_nextId)) {
             Byte(RecordType::MemberReference);
-            Int32(it->second);
+            Int32(known);
             return;
         }
         std::int32_t id = NewId();
-        m_strings.emplace(s, id);
         Byte(RecordType::BinaryObjectString);
         Int32(id);
         Lps(s);
@@ -278,8 +353,14 @@ private:
 
     // The id of an earlier object written with an equal layout, or 0.
     std::int32_t MetadataOf(const ClassObject& c) {
-        auto it = m_layoutIds.find(c.SharedLayout().get());
+        const ClassLayout* layout = c.SharedLayout().get();
+        if (layout == m_lastLayout) {
+            return m_lastLayoutId;
+        }
+        auto it = m_layoutIds.find(layout);
         if (it != m_layoutIds.end()) {
+            m_lastLayout = layout;
+            m_lastLayoutId = it->second;
             return it->second;
         }
         auto bucket = m_layoutsByName.find(LayoutKey{c.Name(), c.Library()});
@@ -415,13 +496,15 @@ private:
     const WriterSettings& m_settings;
     std::int32_t m_nextId = 1;
     std::unordered_map<const void*, std::int32_t> m_ids;
-    std::unordered_map<std::string_view, std::int32_t> m_strings;
+    StringIds m_strings;
     std::unordered_map<std::string, std::int32_t> m_libraries;
     std::unordered_map<const ClassLayout*, std::int32_t> m_layoutIds;
     std::unordered_map<LayoutKey, std::vector<std::pair<const ClassLayout*, std::int32_t>>, LayoutKeyHash>
         m_layoutsByName;
     std::vector<std::shared_ptr<const ClassLayout>> m_keepAlive;
     std::deque<Pending> m_queue;
+    const ClassLayout* m_lastLayout = nullptr;
+    std::int32_t m_lastLayoutId = 0;
 };
 
 } // namespace

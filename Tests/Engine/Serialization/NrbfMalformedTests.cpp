@@ -61,6 +61,7 @@ std::vector<Case> Cases() {
     add("class type names an undeclared library",
         Bytes().header(1).u8(4).i32(1).str("C").i32(1).str("m").u8(4).str("T").i32(9).end(), 33,
         "library id 9");
+    add("library without a name", Bytes().header(1).library(2, "").end(), 22, "empty name");
     add("duplicate library id", Bytes().header(1).library(2, "A").library(2, "B").end(), 25, "library id 2");
     add("metadata id not defined", Bytes().header(1).u8(1).i32(1).i32(77).end(), 22, "metadata 77");
     add("Boolean neither 0 nor 1",
