@@ -229,6 +229,7 @@ TEST(NrbfFormatter, KeyValueEntriesKeepEveryBoxedKind) {
                                           {"g-3", std::any()},
                                           {"g-4", std::string("hello")}}},
         {"mood", Mood::Angry},
+        {"moods", List<Mood>{Mood::Angry, Mood::Calm}},
     };
     auto bytes = f.Serialize(entries);
     auto back = std::any_cast<std::vector<Entry>>(f.Deserialize(bytes));
@@ -250,6 +251,7 @@ TEST(NrbfFormatter, KeyValueEntriesKeepEveryBoxedKind) {
     EXPECT_FALSE(model[2].data.has_value());
     EXPECT_EQ(std::any_cast<std::string>(model[3].data), "hello");
     EXPECT_EQ(std::any_cast<Mood>(back[9].value), Mood::Angry);
+    EXPECT_EQ(std::any_cast<List<Mood>>(back[10].value), (List<Mood>{Mood::Angry, Mood::Calm}));
     // An Int32 stays an Int32: it is no Int64 or Single.
     EXPECT_THROW(std::any_cast<std::int64_t>(back[0].value), std::bad_any_cast);
 
