@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Serialization/NrbfText.h"
 
 namespace Engine::Nrbf {
 
@@ -181,6 +182,10 @@ private:
         if (s.size() > static_cast<std::size_t>(INT32_MAX)) {
             throw InvalidOperationError("string too long for the stream");
         }
+        // A reader refuses broken text, so it is never written: the file would not load.
+        if (!Text::IsValidUtf8(s)) {
+            throw InvalidOperationError("text is not valid UTF-8");
+        }
         auto n = static_cast<std::uint32_t>(s.size());
         while (n >= 0x80) {
             m_out.push_back(static_cast<std::uint8_t>(n | 0x80));
@@ -242,6 +247,9 @@ private:
                 } else if constexpr (std::is_same_v<T, Char>) {
                     CharValue(v.code);
                 } else if constexpr (std::is_same_v<T, Decimal>) {
+                    if (!Text::IsDecimalText(v.text)) {
+                        throw InvalidOperationError(fmt::format("\"{0}\" is no decimal number", v.text));
+                    }
                     Lps(v.text);
                 } else if constexpr (std::is_same_v<T, TimeSpan>) {
                     Raw(v.ticks);

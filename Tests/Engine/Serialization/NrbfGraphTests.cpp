@@ -490,6 +490,14 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
         g.SetRoot(std::int32_t{1});
         EXPECT_THROW(Writer::Write(g), Engine::InvalidOperationError);
     }
+    // Text the reader would refuse is never written.
+    for (Value bad : {Value(std::string("a\xFF")), Value(Decimal{"1e5"}), Value(Char{0xD800})}) {
+        Graph g;
+        auto& c = g.NewClass("Game.Text", "Game.Lib", false);
+        c.Add("v", TypeSpec::Object(), bad);
+        g.SetRoot(&c);
+        EXPECT_THROW(Writer::Write(g), Engine::InvalidOperationError);
+    }
 }
 
 } // namespace
