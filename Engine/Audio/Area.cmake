@@ -1,0 +1,1 @@
+tv_area(NAME EngineAudio DIR Engine/Audio DEPS Engine)

@@ -1,0 +1,1 @@
+tv_tests(NAME EngineAudioTests DIR Engine/Audio DEPS EngineAudio)
