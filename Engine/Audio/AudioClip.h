@@ -9,7 +9,8 @@ namespace Engine {
 class AudioClip : public Asset {
 public:
     static void Reflect(TypeBuilder<AudioClip>& type);
-    static AudioClip* Create(const std::string& name, float lengthSeconds, int frequency = 44100, int channels = 2);
+    static AudioClip* Create(const std::string& name, float lengthSeconds, int frequency = 44100,
+                             int channels = 2);
 
     float Length() const { return m_length; }
     void SetLength(float seconds) { m_length = seconds > 0 ? seconds : 0; }

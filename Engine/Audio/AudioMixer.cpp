@@ -8,11 +8,16 @@
 namespace Engine {
 
 ENGINE_REFLECT(ExposedParameter) {
-    type.Name("Engine.ExposedParameter").Field("name", &ExposedParameter::name).Field("value", &ExposedParameter::value);
+    type.Name("Engine.ExposedParameter")
+        .Field("name", &ExposedParameter::name)
+        .Field("value", &ExposedParameter::value);
 }
 
 void AudioMixerGroup::Reflect(TypeBuilder<AudioMixerGroup>& type) {
-    type.Name("Engine.AudioMixerGroup").Module("Engine").Base<Asset>().Field("parent", &AudioMixerGroup::m_parent);
+    type.Name("Engine.AudioMixerGroup")
+        .Module("Engine")
+        .Base<Asset>()
+        .Field("parent", &AudioMixerGroup::m_parent);
 }
 ENGINE_REFLECT_MEMBER(AudioMixerGroup);
 

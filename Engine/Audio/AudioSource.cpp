@@ -34,9 +34,12 @@ void AudioListener::Reflect(TypeBuilder<AudioListener>& type) {
 ENGINE_REFLECT_MEMBER(AudioListener);
 
 namespace {
-AudioSystem& Audio() { return Runtime::Current().System<AudioSystem>(); }
+AudioSystem& Audio() {
+    return Runtime::Current().System<AudioSystem>();
+}
 
-AudioPlayRecord MakeRecord(const AudioSource& s, const AudioClip* clip, float volume, bool oneShot, float delay) {
+AudioPlayRecord MakeRecord(const AudioSource& s, const AudioClip* clip, float volume, bool oneShot,
+                           float delay) {
     AudioPlayRecord r;
     r.frame = Time::Frame();
     r.realTime = Time::UnscaledNow();
@@ -51,10 +54,18 @@ AudioPlayRecord MakeRecord(const AudioSource& s, const AudioClip* clip, float vo
 }
 } // namespace
 
-bool AudioListener::Paused() { return Audio().ListenerPaused(); }
-void AudioListener::SetPaused(bool paused) { Audio().SetListenerPaused(paused); }
-float AudioListener::Volume() { return Audio().ListenerVolume(); }
-void AudioListener::SetVolume(float volume) { Audio().SetListenerVolume(volume); }
+bool AudioListener::Paused() {
+    return Audio().ListenerPaused();
+}
+void AudioListener::SetPaused(bool paused) {
+    Audio().SetListenerPaused(paused);
+}
+float AudioListener::Volume() {
+    return Audio().ListenerVolume();
+}
+void AudioListener::SetVolume(float volume) {
+    Audio().SetListenerVolume(volume);
+}
 
 void AudioSource::OnEnable() {
     Audio().Register(this);
@@ -79,8 +90,12 @@ void AudioSource::Start(float delay) {
     Audio().Record(MakeRecord(*this, m_clip, m_volume, false, m_delay));
 }
 
-void AudioSource::Play() { Start(0); }
-void AudioSource::PlayDelayed(float seconds) { Start(seconds); }
+void AudioSource::Play() {
+    Start(0);
+}
+void AudioSource::PlayDelayed(float seconds) {
+    Start(seconds);
+}
 
 void AudioSource::Stop() {
     m_state = State::Stopped;

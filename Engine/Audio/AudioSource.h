@@ -79,7 +79,7 @@ private:
     float m_time = 0;
     float m_delay = 0;
     std::int64_t m_startFrame = -1; // a clip started during a frame first advances in the next one
-    std::vector<float> m_oneShots; // seconds left per voice
+    std::vector<float> m_oneShots;  // seconds left per voice
 };
 
 // The scene's ears. Pause and volume act on every source.

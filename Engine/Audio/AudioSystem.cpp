@@ -13,7 +13,9 @@ void AudioSystem::Register(AudioSource* source) {
     }
 }
 
-void AudioSystem::Unregister(AudioSource* source) { std::erase(m_sources, source); }
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase(m_sources, source);
+}
 
 void AudioSystem::OnAfterUpdate() {
     const float dt = Time::UnscaledDelta();
@@ -26,7 +28,8 @@ void AudioSystem::OnAfterUpdate() {
 }
 
 int AudioSystem::CountPlays(const std::string& clip) const {
-    return static_cast<int>(std::count_if(m_log.begin(), m_log.end(), [&](auto& r) { return r.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(m_log.begin(), m_log.end(), [&](auto& r) { return r.clip == clip; }));
 }
 
 } // namespace Engine

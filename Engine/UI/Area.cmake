@@ -1,0 +1,1 @@
+tv_area(NAME EngineUI DIR Engine/UI DEPS EngineRendering EngineInput)

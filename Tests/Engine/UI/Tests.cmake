@@ -1,0 +1,1 @@
+tv_tests(NAME EngineUITests DIR Engine/UI DEPS EngineUI)
