@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+namespace Tavrin::Tweening::Runtime {
+
+// A scale given as a vector or as one uniform factor.
+class ScaleAggregator {
+public:
+    ScaleAggregator() = default;
+    ScaleAggregator(Engine::Vector3 value) : _value(value) {}
+    ScaleAggregator(float uniform) : _value(uniform, uniform, uniform) {}
+
+    Engine::Vector3 Value() const { return _value; }
+    operator Engine::Vector3() const { return _value; }
+
+private:
+    Engine::Vector3 _value{0};
+};
+
+} // namespace Tavrin::Tweening::Runtime

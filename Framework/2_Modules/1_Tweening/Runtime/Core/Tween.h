@@ -1,0 +1,108 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "Framework/2_Modules/1_Tweening/Runtime/Core/ITween.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Core/LoopType.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Core/TweenDelegates.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Handles/TweenHandle.h"
+
+namespace Tavrin::Tweening::Runtime {
+
+class ITweenModule;
+class TweenSequence;
+class Timer;
+struct BaseTweenData;
+
+// One timed animation: keeps time (delay, duration, loops, direction) and hands its eased progress
+// to its modules. Made through the Create factories, which return the handle that holds it until it
+// is pushed into an engine or appended to a sequence.
+class Tween final : public ITween {
+    struct Token {};
+
+public:
+    static TweenHandle Create(const BaseTweenData& data);
+    static TweenHandle Create(float duration);
+    static TweenHandle Create(float duration, float delay);
+
+    Tween(Token, float duration, float delay, int maxLoopCount, LoopType loopType, TweenDelegates::Ease ease,
+          bool ignoreTimescale);
+    ~Tween() override;
+
+    TweenCallbackEvent& Started() override { return m_startedEvent; }
+    TweenCallbackEvent& Completed() override { return m_completedEvent; }
+    TweenCallbackEvent& Updated() override { return m_updatedEvent; }
+    TweenPauseEvent& PauseChanged() { return m_pauseChangedEvent; }
+    TweenCallbackEvent& NewLoopStarted() { return m_newLoopEvent; }
+
+    bool IsCompleted() const override;
+    void Update(float scaledDelta, float unscaledDelta) override;
+    void SetPause(bool isPaused) override;
+    void Stop(bool invokeCallbacks = false) override;
+    void ResetValues() override;
+    void Complete() override;
+    void Push(UpdateType updateType) override;
+    void Dispose() override;
+
+    // +1 forwards, -1 backwards (the odd runs of a ping-pong).
+    int Direction() const { return m_direction; }
+    // Length of one loop, seconds.
+    float Duration() const { return m_duration; }
+    void SetDuration(float duration) { m_duration = duration; }
+    // Time into the current loop, seconds.
+    float Time() const { return m_time; }
+    const TweenDelegates::Ease& Ease() const { return m_ease; }
+    LoopType GetLoopType() const { return m_loopType; }
+    int MaxLoopCount() const { return m_maxLoopCount; }
+    int CurrentLoopCount() const { return m_currentLoopCount; }
+    bool IgnoreTimescale() const { return m_ignoreTimescale; }
+    float Delay() const { return m_delay; }
+    bool Disposed() const { return m_disposed; }
+    const std::vector<ITweenModule*>& Modules() const;
+
+    float RawProgress() const;
+    // Eased, and not clamped: easings with overshoot leave 0..1.
+    float Progress() const {
+        const float raw = RawProgress();
+        return m_ease(m_direction >= 0 ? raw : 1.0f - raw);
+    }
+    float MaxDuration() const;
+
+private:
+    friend class TweenHandle;
+    friend class TweenSequence;
+
+    void AddModule(ITweenModule* module);
+    void SetEase(TweenDelegates::Ease ease);
+    void SetLoopType(LoopType loopType) { m_loopType = loopType; }
+    void SetIgnoreTimescale(bool ignoreTimescale) { m_ignoreTimescale = ignoreTimescale; }
+    void SetMaxLoopCount(int count) { m_maxLoopCount = count; }
+    void MarkPushed() { m_pushed = true; }
+    void Release();
+
+    std::vector<ITweenModule*>* m_modules;
+    LoopType m_loopType;
+    int m_maxLoopCount;
+    int m_currentLoopCount = 1;
+    bool m_ignoreTimescale;
+    float m_delay;
+    float m_currentDelay = 0;
+    bool m_delayEnded;
+    bool m_tweenStartTriggered;
+    // A loop of no length is over the moment it is entered; this marks that its end was reached.
+    bool m_zeroLoopEnded = false;
+    bool m_disposed = false;
+    int m_direction = 1;
+    float m_duration;
+    float m_time = 0;
+    TweenDelegates::Ease m_ease;
+
+    TweenCallbackEvent m_startedEvent;
+    TweenCallbackEvent m_updatedEvent;
+    TweenPauseEvent m_pauseChangedEvent;
+    TweenCallbackEvent m_newLoopEvent;
+    TweenCallbackEvent m_completedEvent;
+};
+
+} // namespace Tavrin::Tweening::Runtime

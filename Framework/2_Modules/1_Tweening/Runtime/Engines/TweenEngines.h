@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <stack>
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Engines/ITweenEngine.h"
+
+namespace Tavrin::Tweening::Runtime {
+
+// The registry of the engines, one per update type, living on the persistent "tween_engine".
+class TweenEngines {
+public:
+    // A fixed table of slots; the most recently pushed tweens are advanced first.
+    class EngineBase : public Engine::Component, public ITweenEngine {
+    public:
+        int RunningCount() const override { return static_cast<int>(_usedIndexes.size()); }
+        int MaxCount() const override { return _capacity; }
+        void Init(int capacity) override;
+        void Push(std::shared_ptr<ITween> tween) override;
+        void StopAll(bool invokeCallbacks) override;
+
+        // The slot a tween sits in, -1 when it is not in this engine.
+        int SlotOf(const ITween* tween) const;
+
+    protected:
+        void UpdateTweens(float scaledDelta, float unscaledDelta);
+        void OnDestroy() override;
+
+    private:
+        void RemoveTween(int actualIndex, int localIndex);
+
+        int _capacity = 0;
+        std::vector<std::shared_ptr<ITween>> _tweens;
+        std::stack<int, std::vector<int>> _freeIndexes;
+        std::vector<int> _usedIndexes;
+    };
+
+    class UpdateEngine final : public EngineBase {
+    public:
+        UpdateType updateType() const override { return UpdateType::Update; }
+        void OnUpdate() override;
+    };
+    class FixedUpdateEngine final : public EngineBase {
+    public:
+        UpdateType updateType() const override { return UpdateType::FixedUpdate; }
+        void OnPhysicsStep() override;
+    };
+    class LateUpdateEngine final : public EngineBase {
+    public:
+        UpdateType updateType() const override { return UpdateType::LateUpdate; }
+        void OnLateUpdate() override;
+    };
+
+    // The registered engine of an update type; fails when there is none.
+    static ITweenEngine& GetEngine(UpdateType updateType);
+    static ITweenEngine* FindEngine(UpdateType updateType);
+    static std::vector<ITweenEngine*> EnumerateEngines();
+    static void StopAllTweens(bool invokeCallbacks);
+
+    // Adds an engine of kind T to parent, initialises it and registers it under its update type.
+    template <typename T>
+    static T& CreateEngine(Engine::SceneObject& parent, int maxCapacity) {
+        T* engine = parent.AddComponent<T>();
+        engine->Init(maxCapacity);
+        Register(*engine);
+        return *engine;
+    }
+
+    // The start-up work before the first scene: a fresh registry and the four engines on
+    // "tween_engine", sized by the "Tweening" settings.
+    static void InitRuntimeEngines();
+
+    static void Unregister(const ITweenEngine& engine);
+
+private:
+    static void Register(ITweenEngine& engine);
+    static std::array<ITweenEngine*, UpdateTypeCount>& Map();
+};
+
+} // namespace Tavrin::Tweening::Runtime

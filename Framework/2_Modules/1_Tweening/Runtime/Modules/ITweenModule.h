@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace Tavrin::Tweening::Runtime {
+
+class Tween;
+
+// What a tween animates: captures its start value when activated and writes the value for the
+// tween's eased progress on every step.
+//
+// Modules added to a tween come from their kind's pool (Get, CopyPooled) and go back to it when the
+// tween releases them; Copy makes a free-standing template that the caller owns.
+class ITweenModule {
+public:
+    virtual ~ITweenModule() = default;
+
+    virtual bool RelativeValues() const = 0;
+    virtual void Activate(Tween& tween) = 0;
+    virtual void OnUpdate(float tweenProgress) = 0;
+    virtual void OnLoopCompleted() = 0;
+    virtual std::unique_ptr<ITweenModule> Copy() const = 0;
+    virtual ITweenModule* CopyPooled() const = 0;
+    // Unbinds the module and returns it to its pool.
+    virtual void Dispose() = 0;
+};
+
+class ITweenModulePool {
+public:
+    virtual ~ITweenModulePool() = default;
+    virtual int CountAll() const = 0;
+    virtual int CountActive() const = 0;
+    virtual int CountInactive() const = 0;
+};
+
+} // namespace Tavrin::Tweening::Runtime

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Core/Exceptions.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Modules/TweenModule.h"
+
+namespace Tavrin::Tweening::Runtime {
+
+// Animates any value through delegates: read once at activation, interpolated, written back.
+template <typename V>
+class ValueModule final : public TweenModule<ValueModule<V>> {
+public:
+    using ValueGetter = std::function<V()>;
+    using ValueSetter = std::function<void(const V& value)>;
+    using ValueLerper = std::function<V(const V& from, const V& to, float time)>;
+
+    static ValueModule* Get(ValueGetter getter, ValueSetter setter, ValueLerper lerper, V toValue) {
+        if (!getter) {
+            throw Engine::ArgumentNullError("getter");
+        }
+        if (!setter) {
+            throw Engine::ArgumentNullError("setter");
+        }
+        if (!lerper) {
+            throw Engine::ArgumentNullError("lerper");
+        }
+        ValueModule* module = ValueModule::GetInstance();
+        module->_getter = std::move(getter);
+        module->_setter = std::move(setter);
+        module->_lerper = std::move(lerper);
+        module->_value = std::move(toValue);
+        return module;
+    }
+
+    bool RelativeValues() const override { return false; }
+    void OnUpdate(float tweenProgress) override { _setter(_lerper(_fromValue, _toValue, tweenProgress)); }
+
+    const V& FromValue() const { return _fromValue; }
+    const V& ToValue() const { return _toValue; }
+
+protected:
+    void Activate() override {
+        _fromValue = _getter();
+        _toValue = _value;
+    }
+    void CopyValuesTo(ValueModule& to) const override {
+        to._getter = _getter;
+        to._setter = _setter;
+        to._lerper = _lerper;
+        to._value = _value;
+    }
+
+private:
+    ValueGetter _getter;
+    ValueSetter _setter;
+    ValueLerper _lerper;
+    V _value{};
+    V _toValue{};
+    V _fromValue{};
+};
+
+} // namespace Tavrin::Tweening::Runtime
