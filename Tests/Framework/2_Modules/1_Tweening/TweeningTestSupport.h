@@ -12,6 +12,7 @@
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/TweenEngines.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Modules/TweenModule.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Modules/ValueModule.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Sequences/TweenSequence.h"
 
 namespace TweeningTests {
 

@@ -1,10 +1,46 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Transform.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Aggregators/ColorAggregator.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Aggregators/PositionAggregator.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Aggregators/RotationAggregator.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Aggregators/ScaleAggregator.h"
 
 namespace Tavrin::Tweening::Runtime {
+
+ENGINE_REFLECT(ColorAggregator::ColorMode) {
+    type.Name("Tavrin.Tweening.Runtime.ColorAggregator.ColorMode")
+        .Module("Tavrin.Tweening.Runtime")
+        .Value("Color", ColorAggregator::ColorMode::Color)
+        .Value("Gradient", ColorAggregator::ColorMode::Gradient);
+}
+void ColorAggregator::Reflect(Engine::TypeBuilder<ColorAggregator>& type) {
+    type.Name("Tavrin.Tweening.Runtime.ColorAggregator")
+        .Module("Tavrin.Tweening.Runtime")
+        .Field("_color", &ColorAggregator::_color)
+        .Field("_gradient", &ColorAggregator::_gradient)
+        .Field("_colorMode", &ColorAggregator::_colorMode);
+}
+ENGINE_REFLECT_MEMBER(ColorAggregator);
+// A dynamic getter cannot be stored: read back, these aggregators hold their static values.
+void PositionAggregator::Reflect(Engine::TypeBuilder<PositionAggregator>& type) {
+    type.Name("Tavrin.Tweening.Runtime.PositionAggregator")
+        .Module("Tavrin.Tweening.Runtime")
+        .Field("_staticValue", &PositionAggregator::_staticValue);
+}
+ENGINE_REFLECT_MEMBER(PositionAggregator);
+void RotationAggregator::Reflect(Engine::TypeBuilder<RotationAggregator>& type) {
+    type.Name("Tavrin.Tweening.Runtime.RotationAggregator")
+        .Module("Tavrin.Tweening.Runtime")
+        .Field("_staticValue", &RotationAggregator::_staticValue);
+}
+ENGINE_REFLECT_MEMBER(RotationAggregator);
+void ScaleAggregator::Reflect(Engine::TypeBuilder<ScaleAggregator>& type) {
+    type.Name("Tavrin.Tweening.Runtime.ScaleAggregator")
+        .Module("Tavrin.Tweening.Runtime")
+        .Field("_value", &ScaleAggregator::_value);
+}
+ENGINE_REFLECT_MEMBER(ScaleAggregator);
 
 namespace {
 constexpr const char* MissingGetter = "Dynamic value getter can't be null";

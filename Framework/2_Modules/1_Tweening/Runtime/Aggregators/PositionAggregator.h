@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Reflection/TypeBuilder.h"
 
 namespace Engine {
 class Transform;
@@ -28,6 +29,8 @@ public:
     Engine::Vector3 Value() const { return _isDynamic ? _dynamicValueGetter() : _staticValue; }
     operator Engine::Vector3() const { return Value(); }
     bool IsDynamic() const { return _isDynamic; }
+
+    static void Reflect(Engine::TypeBuilder<PositionAggregator>& type);
 
 private:
     Engine::Vector3 _staticValue{0};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Reflection/TypeBuilder.h"
 
 namespace Engine {
 class Transform;
@@ -31,6 +32,8 @@ public:
     operator Engine::Vector3() const { return VectorValue(); }
     operator Engine::Quaternion() const { return QuaternionValue(); }
     bool IsDynamic() const { return _isDynamic; }
+
+    static void Reflect(Engine::TypeBuilder<RotationAggregator>& type);
 
 private:
     Engine::Vector3 _staticValue{0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Reflection/TypeBuilder.h"
 
 namespace Tavrin::Tweening::Runtime {
 
@@ -13,6 +14,8 @@ public:
 
     Engine::Vector3 Value() const { return _value; }
     operator Engine::Vector3() const { return _value; }
+
+    static void Reflect(Engine::TypeBuilder<ScaleAggregator>& type);
 
 private:
     Engine::Vector3 _value{0};

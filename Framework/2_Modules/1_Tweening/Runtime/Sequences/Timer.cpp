@@ -44,6 +44,9 @@ void Timer::Start(float duration, TimerEndCallback onTimerEnded, TimerTickCallba
     // While it runs, the timer belongs to its tween: it goes back to the pool after its end
     // callback, and is freed with the tween when that was stopped instead.
     struct Keeper {
+        explicit Keeper(Timer* t) : timer(t) {}
+        Keeper(const Keeper&) = delete;
+        Keeper& operator=(const Keeper&) = delete;
         Timer* timer;
         bool returned = false;
         ~Keeper() {
@@ -52,7 +55,7 @@ void Timer::Start(float duration, TimerEndCallback onTimerEnded, TimerTickCallba
             }
         }
     };
-    auto keeper = std::make_shared<Keeper>(Keeper{owned.release()});
+    auto keeper = std::make_shared<Keeper>(owned.release());
     Timer* timer = keeper->timer;
     TimerEndCallback end = [callerEnd = std::move(onTimerEnded),
                             weak = std::weak_ptr<Keeper>(keeper)](Timer& t) {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Framework/0_Core/ProjectSettings/Runtime/ProjectSettingsAsset.h"
+
 namespace Tavrin::Tweening::Runtime {
 
 // Capacities of the tween engines.
-class TweeningProjectSettings {
+class TweeningProjectSettings final
+    : public ProjectSettings::Runtime::ProjectSettingsAsset<TweeningProjectSettings> {
 public:
+    static constexpr ProjectSettings::Runtime::ProjectSettingsAttribute Attribute{"Tweening"};
+
     int UpdateCapacity() const { return _updateCapacity; }
     int FixedCapacity() const { return _fixedCapacity; }
     int LateCapacity() const { return _lateCapacity; }
@@ -13,6 +19,8 @@ public:
 
     // The loaded settings, or the defaults when the project has none.
     static const TweeningProjectSettings& Current();
+
+    static void Reflect(Engine::TypeBuilder<TweeningProjectSettings>& type);
 
 private:
     /// Slots of the per-frame engine.
