@@ -274,3 +274,32 @@ TEST_F(EngineBootTest, BootMakesThePersistentEnginesFromTheSettings) {
 
 } // namespace
 } // namespace TweeningTests
+
+namespace TweeningTests {
+namespace {
+
+TEST(ShippedContentTest, TheGameBootsItsTweenEnginesAndRunsTweens) {
+    Engine::LogCapture log;
+    Engine::RuntimeSettings s;
+    s.contentRoot = TV_CONTENT_DIR;
+    Engine::Runtime runtime(s);
+    ASSERT_TRUE(runtime.Boot());
+    ASSERT_NE(TweeningProjectSettings::Get(), nullptr);
+    EXPECT_EQ(TweenEngines::GetEngine(UpdateType::Update).MaxCount(),
+              TweeningProjectSettings::Get()->UpdateCapacity());
+    Driven d{0};
+    TweenHandle handle = Tween::Create(0.5f);
+    handle.AddModule(d.Module(1)).Push(UpdateType::LateUpdate);
+    for (int i = 0; i < 40 && handle.IsAlive(); ++i) {
+        runtime.Step(1.0f / 60.0f);
+    }
+    EXPECT_FLOAT_EQ(d.value, 1);
+    EXPECT_FALSE(handle.IsAlive());
+    // Content of areas this program does not link (their asset types) is not its concern.
+    for (const std::string& error : log.Texts(Engine::LogType::Error)) {
+        EXPECT_NE(error.find("unknown asset type"), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace TweeningTests
