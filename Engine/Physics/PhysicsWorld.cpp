@@ -92,6 +92,9 @@ public:
         if (sa.single && sb.single) {
             return m_impl.CollidersMayTouch(*sa.single, *sb.single);
         }
+        if (!m_impl.ignored.empty() && SmallAndAllIgnored(sa, sb)) {
+            return false;
+        }
         const std::uint32_t bitsA = sa.single ? (1u << (sa.single->layer & 31)) : sa.body->layerBits;
         const std::uint32_t bitsB = sb.single ? (1u << (sb.single->layer & 31)) : sb.body->layerBits;
         for (int l = 0; l < 32; ++l) {
@@ -105,6 +108,36 @@ public:
     }
 
 private:
+    // Ragdolls ignore every pair of their own colliders: skip such body pairs before Bullet builds
+    // compound algorithms for them.
+    bool SmallAndAllIgnored(const Side& a, const Side& b) const {
+        auto list = [](const Side& s, ColliderRecord* const*& begin, std::size_t& n) {
+            if (s.single) {
+                begin = &s.single;
+                n = 1;
+            } else {
+                begin = s.body->solids.data();
+                n = s.body->solids.size();
+            }
+        };
+        ColliderRecord* const* la;
+        ColliderRecord* const* lb;
+        std::size_t na, nb;
+        list(a, la, na);
+        list(b, lb, nb);
+        if (na == 0 || nb == 0 || na * nb > 16) {
+            return false;
+        }
+        for (std::size_t i = 0; i < na; ++i) {
+            for (std::size_t k = 0; k < nb; ++k) {
+                if (m_impl.CollidersMayTouch(*la[i], *lb[k])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     PhysicsWorld::Impl& m_impl;
 };
 
@@ -1048,7 +1081,39 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
     return a && b && m_impl->PairIgnored(a, b);
 }
 
+void PhysicsWorld::PurgeDestroyed() {
+    // Destroyed objects leave the world at once, not at the end of the frame.
+    std::vector<Joint*> joints;
+    for (auto& j : m_impl->joints) {
+        if (j->joint->IsDestroyPending()) {
+            joints.push_back(j->joint);
+        }
+    }
+    for (Joint* j : joints) {
+        RemoveJoint(j);
+    }
+    std::vector<Collider*> colliders;
+    for (auto& c : m_impl->colliders) {
+        if (c->collider->IsDestroyPending()) {
+            colliders.push_back(c->collider);
+        }
+    }
+    for (Collider* c : colliders) {
+        RemoveCollider(c);
+    }
+    std::vector<Rigidbody*> bodies;
+    for (auto& b : m_impl->bodies) {
+        if (b->body->IsDestroyPending()) {
+            bodies.push_back(b->body);
+        }
+    }
+    for (Rigidbody* b : bodies) {
+        RemoveBody(b);
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
+    PurgeDestroyed();
     m_impl->FlushStructure();
     m_impl->PushPoses(false, m_impl->lastDt);
     m_impl->FlushStructure();
@@ -1064,6 +1129,7 @@ void PhysicsWorld::Simulate(float dt) {
     }
     Impl& m = *m_impl;
     m.lastDt = dt;
+    PurgeDestroyed();
     m.FlushStructure();
     m.PushPoses(true, dt);
     m.FlushStructure();
@@ -1122,9 +1188,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     }
     b->compoundDirty = true;
     m_impl->structureDirty = true;
-    // Joints on or to this body can be built now.
+    // Joints waiting for this body can be built now.
     for (auto& j : m_impl->joints) {
-        j->dirty = true;
+        if (j->constraints.empty()) {
+            j->dirty = true;
+        }
     }
 }
 

@@ -125,6 +125,8 @@ public:
     Impl& Internals() { return *m_impl; }
 
 private:
+    void PurgeDestroyed();
+
     PhysicsSettings m_settings;
     std::unique_ptr<Impl> m_impl;
 };
