@@ -1,1 +1,1 @@
-tv_area(NAME FrameworkExtensions DIR Framework/1_Common/ExtensionMethods DEPS EnginePhysics)
+tv_area(NAME FrameworkExtensions DIR Framework/1_Common/ExtensionMethods DEPS EnginePhysics EngineUI)
