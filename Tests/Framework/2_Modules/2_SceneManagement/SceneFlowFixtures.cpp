@@ -1,0 +1,46 @@
+#include "SceneFlowFixtures.h"
+
+namespace SceneFlowTests {
+
+void RecordingModule::Init() {
+    Journal().push_back("init");
+}
+void RecordingModule::BeforeStartScenesLoad(const std::vector<std::string>& paths) {
+    initialPaths = paths;
+    beforeFrame = Engine::Runtime::Current().TimeData().frame;
+    Journal().push_back("before");
+}
+void RecordingModule::AfterAllStartScenesLoaded() {
+    afterFrame = Engine::Runtime::Current().TimeData().frame;
+    Journal().push_back("after");
+}
+void RecordingModule::Destruct() {
+    Journal().push_back("destruct");
+}
+
+ENGINE_REFLECT(RecordingModule) {
+    type.Name("Tests.RecordingModule")
+        .Module("Tests")
+        .Base<Tavrin::SceneManagement::Runtime::WorldGraphManager>();
+}
+ENGINE_REFLECT(RecordingConstructor) {
+    type.Name("Tests.RecordingConstructor")
+        .Module("Tests")
+        .Base<Tavrin::Scripts::Runtime::LinerPreloadingConstructor>();
+}
+
+} // namespace SceneFlowTests
+
+namespace SceneFlowTests {
+
+Engine::Routine HangingStep::Load() {
+    loadFrame = Engine::Runtime::Current().TimeData().frame;
+    Journal().push_back("load");
+    co_await Engine::Wait::Until([] { return false; });
+}
+
+ENGINE_REFLECT(HangingStep) {
+    type.Name("Tests.HangingStep").Module("Tests").Base<Tavrin::SceneManagement::Runtime::PreloadingModule>();
+}
+
+} // namespace SceneFlowTests
