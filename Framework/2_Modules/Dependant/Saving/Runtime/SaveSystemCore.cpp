@@ -1,0 +1,157 @@
+#include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystemCore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "Engine/Core/Exceptions.h"
+#include "Engine/Serialization/NrbfReader.h"
+#include "Engine/Serialization/NrbfWriter.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveID.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SaveGraph.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SerializationBinderObject.h"
+
+namespace Tavrin::Saving::Runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+Engine::Ref<SerializationBinderObject>& Binder() {
+    static Engine::Ref<SerializationBinderObject> binder;
+    return binder;
+}
+
+void CheckType(SaveSystem::Core::SerializationType type) {
+    if (type != SerializationType::Binary) {
+        throw Engine::Error("Invalid serialization type");
+    }
+}
+
+[[noreturn]] void IoFailure(const char* what, const std::string& path, int error) {
+    throw Engine::Error(fmt::format("Cannot {0} {1}: {2}", what, path, std::strerror(error)));
+}
+
+// Makes a rename or a new file in the folder durable.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+void SaveSystem::Core::Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj) {
+    CheckType(type);
+    Engine::Nrbf::Graph graph;
+    SaveGraphWriter writer(graph);
+    graph.SetRoot(writer.Write(obj));
+    Engine::Nrbf::Writer::Write(graph, stream);
+}
+
+std::any SaveSystem::Core::Deserialize(SerializationType type, std::span<const std::uint8_t> stream) {
+    CheckType(type);
+    const Engine::Nrbf::Graph graph = Engine::Nrbf::Reader::Read(stream);
+    SerializationBinderObject* binder = Binder().Get();
+    SaveGraphReader reader(binder ? &binder->Binder() : nullptr);
+    return reader.Read(graph.Root());
+}
+
+void SaveSystem::Core::SetSerializationBinder(SerializationBinderObject* binder) {
+    Binder().Reset(binder);
+}
+
+void SaveSystem::Core::Log(const std::string& message, Engine::LogType level) {
+    Engine::Log::Write(level, fmt::format("{0}: {1}", "SaveSystem", message));
+}
+
+void SaveSystem::Core::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string temp = path + ".tmp";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) {
+        IoFailure("write", temp, errno);
+    }
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = ok && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const int error = errno;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) {
+        std::remove(temp.c_str());
+        IoFailure("write", temp, error ? error : EIO);
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        IoFailure("replace", path, ec.value());
+    }
+    SyncFolder(fs::path(path).parent_path());
+}
+
+std::vector<std::uint8_t> SaveSystem::Core::ReadFile(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) {
+        throw Engine::NotFoundError(fmt::format("Could not find file '{0}'", path));
+    }
+    if (size > MaxFileBytes) {
+        throw Engine::FormatError(
+            fmt::format("{0} is {1} bytes long, more than a save file may be", path, size));
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        IoFailure("read", path, errno);
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    const std::size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+std::string SaveSystem::Core::SetAside(const std::string& path) {
+    std::string target = path + ".corrupt";
+    for (int n = 1; fs::exists(target); ++n) {
+        target = fmt::format("{0}.corrupt{1}", path, n);
+    }
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        IoFailure("set aside", path, ec.value());
+    }
+    return target;
+}
+
+void SaveSystem::Core::CreateFolder(const std::string& path) {
+    fs::create_directories(path);
+}
+
+bool SaveSystem::Core::FolderExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+void SaveSystem::Core::CopyFolderWithFiles(const std::string& source, const std::string& target) {
+    fs::create_directories(target);
+    for (const auto& entry : fs::directory_iterator(source)) {
+        if (entry.is_regular_file()) {
+            fs::copy_file(entry.path(), fs::path(target) / entry.path().filename(), fs::copy_options::skip_existing);
+        }
+    }
+}
+
+void SaveSystem::Core::RenameFolder(const std::string& source, const std::string& target) {
+    fs::rename(source, target);
+}
+
+std::string SaveSystem::Core::GenerateUniqueName() {
+    return SaveID::NewGUID();
+}
+
+} // namespace Tavrin::Saving::Runtime

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
+
+namespace Tavrin::Saving::Runtime {
+
+// The shared serializer of save files, the save system's log and its file and folder routines.
+class SaveSystem::Core {
+public:
+    using SerializationType = Runtime::SerializationType;
+
+    /// Largest save file that is read; anything bigger is not a save.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{256} << 20;
+
+    // One object graph; "Invalid serialization type" for any type but Binary.
+    static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj);
+    static std::any Deserialize(SerializationType type, std::span<const std::uint8_t> stream);
+    // The binder asset whose Binder maps old type names on reading; null for none.
+    static void SetSerializationBinder(SerializationBinderObject* binder);
+
+    // "SaveSystem: {message}" at the level.
+    static void Log(const std::string& message, Engine::LogType level = Engine::LogType::Log);
+
+    // Writes the bytes to a temporary file beside the target, flushes it to the disk and renames it
+    // over the target, so the old file stays whole until the new one is.
+    static void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes);
+    static std::vector<std::uint8_t> ReadFile(const std::string& path);
+    // Renames a file that could not be read out of the way; returns its new path.
+    static std::string SetAside(const std::string& path);
+
+    static void CreateFolder(const std::string& path);
+    static bool FolderExists(const std::string& path);
+    // Creates the target and copies each file directly inside the source into it, never overwriting.
+    static void CopyFolderWithFiles(const std::string& source, const std::string& target);
+    static void RenameFolder(const std::string& source, const std::string& target);
+    static std::string GenerateUniqueName();
+};
+
+} // namespace Tavrin::Saving::Runtime

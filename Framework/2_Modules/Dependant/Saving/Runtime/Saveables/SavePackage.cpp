@@ -1,0 +1,67 @@
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SavePackage.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+
+namespace Tavrin::Saving::Runtime {
+
+void SavePackage::Reflect(Engine::TypeBuilder<SavePackage>& type) {
+    type.Name("Tavrin.Saving.Runtime.SavePackage")
+        .Module("Tavrin.Saving.Runtime")
+        .Base<AdaptableSave>()
+        .Field("_subSaves", &SavePackage::_subSaves);
+}
+ENGINE_REFLECT_MEMBER(SavePackage);
+
+bool SavePackage::Register(Runtime::SaveSystem& saveSystem) {
+    bool all = AdaptableSave::Register(saveSystem);
+    for (SaveableBase* sub : _subSaves) {
+        if (sub) {
+            all = sub->Register(saveSystem) && all;
+        }
+    }
+    return all;
+}
+
+void SavePackage::SetLoadState(bool state) {
+    AdaptableSave::SetLoadState(state);
+    for (SaveableBase* sub : _subSaves) {
+        if (sub) {
+            sub->SetLoadState(state);
+        }
+    }
+}
+
+void SavePackage::LoadDefault() {
+    for (SaveableBase* sub : _subSaves) {
+        if (sub) {
+            sub->LoadDefault();
+        }
+    }
+}
+
+std::vector<SavePackage::Entry> SavePackage::Serialize() {
+    _runtimeData.Clear();
+    for (SaveableBase* sub : _subSaves) {
+        if (sub) {
+            _runtimeData.Add(sub->ID(), sub->SerializeWithoutType());
+        }
+    }
+    return _runtimeData.ToSave();
+}
+
+void SavePackage::Deserialize(std::vector<Entry> entries) {
+    _runtimeData.FromSave(entries);
+    _file = std::move(entries);
+    for (SaveableBase* sub : _subSaves) {
+        if (!sub) {
+            continue;
+        }
+        if (const std::any* value = _runtimeData.Find(sub->ID())) {
+            sub->DeserializeWithoutType(*value);
+        } else {
+            sub->LoadDefault();
+        }
+    }
+}
+
+} // namespace Tavrin::Saving::Runtime
