@@ -11,10 +11,9 @@
 #include <unistd.h>
 
 #include "Engine/Core/Exceptions.h"
-#include "Engine/Serialization/NrbfReader.h"
-#include "Engine/Serialization/NrbfWriter.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveID.h"
-#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SaveGraph.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/AdaptableClass.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SavedTypeNames.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SerializationBinderObject.h"
 
 namespace Tavrin::Saving::Runtime {
@@ -22,8 +21,20 @@ namespace Tavrin::Saving::Runtime {
 namespace fs = std::filesystem;
 
 namespace {
-Engine::Ref<SerializationBinderObject>& Binder() {
-    static Engine::Ref<SerializationBinderObject> binder;
+// Forwards to the binder asset while it lives, so the shared serializer never holds a freed binder.
+class AssetBinder : public Engine::Nrbf::TypeBinder {
+public:
+    Engine::Nrbf::StreamName BindToName(std::string_view library, std::string_view typeName) const override {
+        if (SerializationBinderObject* asset = this->asset.Get()) {
+            return asset->Binder().BindToName(library, typeName);
+        }
+        return {std::string(typeName), std::string(library)};
+    }
+    Engine::Ref<SerializationBinderObject> asset;
+};
+
+std::shared_ptr<AssetBinder>& Binder() {
+    static auto binder = std::make_shared<AssetBinder>();
     return binder;
 }
 
@@ -47,24 +58,37 @@ void SyncFolder(const fs::path& folder) {
 }
 } // namespace
 
+Engine::Nrbf::Formatter& SaveSystem::Core::Formatter() {
+    static Engine::Nrbf::Formatter formatter = [] {
+        Engine::Nrbf::SurrogateSelector surrogates;
+        AddSurrogate(surrogates, std::make_shared<Engine::Nrbf::Vector3Surrogate>());
+        AddSurrogate(surrogates, std::make_shared<Engine::Nrbf::Vector3IntSurrogate>());
+        AddSurrogate(surrogates, std::make_shared<Engine::Nrbf::QuaternionSurrogate>());
+        Engine::Nrbf::Formatter f(SavedTypeNames::Table(), std::move(surrogates));
+        f.SetBinder(Binder());
+        f.SetBeforeFill([](const Engine::TypeInfo& type, void* record) { AdaptedValues::Apply(type.CppType(), record); });
+        return f;
+    }();
+    return formatter;
+}
+
 void SaveSystem::Core::Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj) {
     CheckType(type);
-    Engine::Nrbf::Graph graph;
-    SaveGraphWriter writer(graph);
-    graph.SetRoot(writer.Write(obj));
-    Engine::Nrbf::Writer::Write(graph, stream);
+    Formatter().Serialize(obj, stream);
 }
 
 std::any SaveSystem::Core::Deserialize(SerializationType type, std::span<const std::uint8_t> stream) {
     CheckType(type);
-    const Engine::Nrbf::Graph graph = Engine::Nrbf::Reader::Read(stream);
-    SerializationBinderObject* binder = Binder().Get();
-    SaveGraphReader reader(binder ? &binder->Binder() : nullptr);
-    return reader.Read(graph.Root());
+    return Formatter().Deserialize(stream);
 }
 
 void SaveSystem::Core::SetSerializationBinder(SerializationBinderObject* binder) {
-    Binder().Reset(binder);
+    Binder()->asset.Reset(binder);
+}
+
+void SaveSystem::Core::AddSurrogate(Engine::Nrbf::SurrogateSelector& selector,
+                                    std::shared_ptr<const Engine::Nrbf::Surrogate> surrogate) {
+    selector.Add(std::move(surrogate));
 }
 
 void SaveSystem::Core::Log(const std::string& message, Engine::LogType level) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Serialization/NrbfFormatter.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 
 namespace Tavrin::Saving::Runtime {
@@ -18,6 +19,10 @@ public:
 
     /// Largest save file that is read; anything bigger is not a save.
     static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{256} << 20;
+
+    // The shared serializer, made on first use: the names of SavedTypeNames, the surrogates of the
+    // engine's vectors and rotation (in that order), the binder and the adapted values of records.
+    static Engine::Nrbf::Formatter& Formatter();
 
     // One object graph; "Invalid serialization type" for any type but Binary.
     static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj);
@@ -41,6 +46,8 @@ public:
     static void CopyFolderWithFiles(const std::string& source, const std::string& target);
     static void RenameFolder(const std::string& source, const std::string& target);
     static std::string GenerateUniqueName();
+    static void AddSurrogate(Engine::Nrbf::SurrogateSelector& selector,
+                             std::shared_ptr<const Engine::Nrbf::Surrogate> surrogate);
 };
 
 } // namespace Tavrin::Saving::Runtime

@@ -4,7 +4,6 @@
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SavedTypeNames.h"
 
 namespace Tavrin::Saving::Runtime {
 
@@ -12,11 +11,11 @@ ENGINE_REFLECT(AdaptableSave) {
     type.Name("Tavrin.Saving.Runtime.AdaptableSave").Module("Tavrin.Saving.Runtime").Base<SaveableBase>();
 }
 
-TAVRIN_SAVED_TYPES {
-    SavedRecord<AdaptableSaveEntry>(SavedTypeNames::Entry, SavedTypeNames::SavingLibrary)
-        .Member("key", &AdaptableSaveEntry::key)
-        .Member("value", &AdaptableSaveEntry::value)
-        .Register();
+ENGINE_REFLECT(AdaptableSaveEntry) {
+    type.Name("Tavrin.Saving.Runtime.AdaptableSave.Entry")
+        .Module("Tavrin.Saving.Runtime")
+        .Field("key", &AdaptableSaveEntry::key)
+        .Field("value", &AdaptableSaveEntry::value);
 }
 
 namespace {

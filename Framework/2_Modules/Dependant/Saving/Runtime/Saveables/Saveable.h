@@ -5,12 +5,12 @@
 
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveableBase.h"
-#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SaveGraph.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveCast.h"
 
 namespace Tavrin::Saving::Runtime {
 
-// A save whose file holds one SaveType value. SaveType is a built-in saved value or a type
-// declared with SavedRecord.
+// A save whose file holds one SaveType value: a value the save format knows (a primitive, a text,
+// an array or list of them, or a record type listed in SavedTypeNames).
 template <typename SaveType>
 class Saveable : public SaveableBase {
 public:
@@ -49,7 +49,7 @@ private:
         if (const auto* v = std::any_cast<SaveType>(&value)) {
             return *v;
         }
-        Detail::ThrowCast(value.type(), typeid(SaveType));
+        ThrowInvalidCast(value.type(), typeid(SaveType));
     }
 };
 

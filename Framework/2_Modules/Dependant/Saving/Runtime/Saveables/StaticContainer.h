@@ -34,8 +34,8 @@ public:
         if (const T* v = std::any_cast<T>(stored)) {
             return *v;
         }
-        Detail::ThrowCast(stored->has_value() ? std::type_index(stored->type()) : std::type_index(typeid(void)),
-                          typeid(T));
+        ThrowInvalidCast(stored->has_value() ? std::type_index(stored->type()) : std::type_index(typeid(void)),
+                         typeid(T));
     }
     template <typename T>
     void SetValue(const std::string& key, T value) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Engine/Core/Asset.h"
-#include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SaveGraph.h"
+#include "Engine/Serialization/NrbfTypeBinder.h"
 
 namespace Tavrin::Saving::Runtime {
 
 // A data asset that carries the type binder used when save files are read.
 class SerializationBinderObject : public Engine::Asset {
 public:
-    virtual const ISavedTypeBinder& Binder() const = 0;
+    virtual const Engine::Nrbf::TypeBinder& Binder() const = 0;
 };
 
 } // namespace Tavrin::Saving::Runtime

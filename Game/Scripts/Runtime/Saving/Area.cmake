@@ -1,0 +1,1 @@
+tv_area(NAME GameSaving DIR Game/Scripts/Runtime/Saving DEPS FrameworkSaving)
