@@ -9,7 +9,7 @@
 
 namespace {
 void Usage() {
-    std::cerr << "usage: RopeHero [--content DIR] [--frames N] [--step SECONDS] [--quiet]\n";
+    std::cerr << "usage: RopeHero [--content DIR] [--storage DIR] [--frames N] [--step SECONDS] [--quiet]\n";
 }
 } // namespace
 
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
         };
         if (arg == "--content") {
             content = next();
+        } else if (arg == "--storage") {
+            Engine::Platform::SetPersistentDataPath(next());
         } else if (arg == "--frames") {
             frames = std::strtol(next(), nullptr, 10);
         } else if (arg == "--step") {

@@ -1,0 +1,1 @@
+tv_tests(NAME GameSavingTests DIR Game/Scripts/Runtime/Saving DEPS GameSaving)
