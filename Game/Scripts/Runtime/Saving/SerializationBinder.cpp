@@ -53,7 +53,7 @@ std::string SerializationBinder::RenamingData::Process(std::string value) const 
 }
 
 Engine::Nrbf::StreamName SerializationBinder::CustomBinder::BindToName(std::string_view assemblyName,
-                                                                      std::string_view typeName) const {
+                                                                       std::string_view typeName) const {
     std::string assembly(assemblyName);
     std::string type(typeName);
     for (const AssemblyConversion& conversion : _conversions) {

@@ -37,7 +37,8 @@ public:
 
     class CustomBinder : public Engine::Nrbf::TypeBinder {
     public:
-        Engine::Nrbf::StreamName BindToName(std::string_view assemblyName, std::string_view typeName) const override;
+        Engine::Nrbf::StreamName BindToName(std::string_view assemblyName,
+                                            std::string_view typeName) const override;
 
         /// Renamed libraries; the first conversion listing a name wins.
         std::vector<AssemblyConversion> _conversions;

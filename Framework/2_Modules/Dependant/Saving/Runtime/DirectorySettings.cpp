@@ -12,7 +12,9 @@ ENGINE_REFLECT(SavePath::PathType) {
         .Value("PersistentDataPath", SavePath::PathType::PersistentDataPath);
 }
 ENGINE_REFLECT(SavePath) {
-    type.Name("Tavrin.Saving.Runtime.SaveSystem.Path").Module("Tavrin.Saving.Runtime").Field("_type", &SavePath::_type);
+    type.Name("Tavrin.Saving.Runtime.SaveSystem.Path")
+        .Module("Tavrin.Saving.Runtime")
+        .Field("_type", &SavePath::_type);
 }
 ENGINE_REFLECT(SerializationType) {
     type.Name("Tavrin.Saving.Runtime.SaveSystem.Core.SerializationType")
@@ -45,7 +47,8 @@ std::string DirectorySettings::GetSubFolderPath(const std::string& subfolderName
     return RootPath() + FormatFolderName(subfolderName);
 }
 
-std::string DirectorySettings::GetFilePath(const std::string& subFolderName, const std::string& fileName) const {
+std::string DirectorySettings::GetFilePath(const std::string& subFolderName,
+                                           const std::string& fileName) const {
     return GetSubFolderPath(subFolderName) + fileName + extension;
 }
 

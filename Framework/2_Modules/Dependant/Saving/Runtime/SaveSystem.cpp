@@ -59,7 +59,8 @@ void SaveSystem::Log(const std::string& message, Engine::LogType level) const {
 void SaveSystem::Init() {
     _allSaves.clear();
 
-    auto* container = Engine::Runtime::Current().Assets().Create<StaticContainer>(StaticContainer::CONTAINER_ID);
+    auto* container =
+        Engine::Runtime::Current().Assets().Create<StaticContainer>(StaticContainer::CONTAINER_ID);
     s_container.Reset(container);
     container->Register(*this);
 
@@ -120,7 +121,8 @@ bool SaveSystem::LoadGuarded(SaveableBase& save) {
                 note = fmt::format("; {0}", moveFailure.what());
             }
         }
-        Log(fmt::format("{0} could not be loaded and takes its default values: {1}{2}", save.ID(), e.what(), note),
+        Log(fmt::format("{0} could not be loaded and takes its default values: {1}{2}", save.ID(), e.what(),
+                        note),
             Engine::LogType::Error);
         save.LoadDefault();
         save.SetLoadState(false);
@@ -259,7 +261,8 @@ bool SaveSystem::AddSavedItem(SaveableBase* entry) {
     }
     const std::string id = entry->ID();
     if (_allSaves.count(id)) {
-        Log(fmt::format("The saveID {0} of {1} are already exists, it must be unique!", id, entry->ToString()),
+        Log(fmt::format("The saveID {0} of {1} are already exists, it must be unique!", id,
+                        entry->ToString()),
             Engine::LogType::Error);
         return false;
     }
@@ -271,8 +274,8 @@ bool SaveSystem::AddSavedItem(SaveableBase* entry) {
 
 const std::string& SaveSystem::CurrentSubFolderName() const {
     if (_currentSubFolderId < 0 || _currentSubFolderId >= static_cast<int>(_subFolders.size())) {
-        throw Engine::OutOfRangeError(
-            fmt::format("The save slot {0} does not exist ({1} slots)", _currentSubFolderId, _subFolders.size()));
+        throw Engine::OutOfRangeError(fmt::format("The save slot {0} does not exist ({1} slots)",
+                                                  _currentSubFolderId, _subFolders.size()));
     }
     return _subFolders[static_cast<std::size_t>(_currentSubFolderId)]._name;
 }

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "Engine/Core/Exceptions.h"
-#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveID.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/AdaptableClass.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveID.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SavedTypeNames.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Serialization/SerializationBinderObject.h"
 
@@ -66,13 +66,15 @@ Engine::Nrbf::Formatter& SaveSystem::Core::Formatter() {
         AddSurrogate(surrogates, std::make_shared<Engine::Nrbf::QuaternionSurrogate>());
         Engine::Nrbf::Formatter f(SavedTypeNames::Table(), std::move(surrogates));
         f.SetBinder(Binder());
-        f.SetBeforeFill([](const Engine::TypeInfo& type, void* record) { AdaptedValues::Apply(type.CppType(), record); });
+        f.SetBeforeFill(
+            [](const Engine::TypeInfo& type, void* record) { AdaptedValues::Apply(type.CppType(), record); });
         return f;
     }();
     return formatter;
 }
 
-void SaveSystem::Core::Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj) {
+void SaveSystem::Core::Serialize(SerializationType type, std::vector<std::uint8_t>& stream,
+                                 const std::any& obj) {
     CheckType(type);
     Formatter().Serialize(obj, stream);
 }
@@ -165,7 +167,8 @@ void SaveSystem::Core::CopyFolderWithFiles(const std::string& source, const std:
     fs::create_directories(target);
     for (const auto& entry : fs::directory_iterator(source)) {
         if (entry.is_regular_file()) {
-            fs::copy_file(entry.path(), fs::path(target) / entry.path().filename(), fs::copy_options::skip_existing);
+            fs::copy_file(entry.path(), fs::path(target) / entry.path().filename(),
+                          fs::copy_options::skip_existing);
         }
     }
 }

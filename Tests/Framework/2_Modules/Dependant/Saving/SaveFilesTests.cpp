@@ -192,25 +192,31 @@ TEST_P(BadFileTest, IsKeptAsideWhileThatSaveDefaultsAndTheOthersLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFileTest,
-    ::testing::Values(
-        BadFileCase{"Garbage", [](auto&) { return std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's'}; }},
-        BadFileCase{"Empty", [](auto&) { return std::vector<std::uint8_t>{}; }},
-        BadFileCase{"Truncated",
-                    [](const auto& good) { return std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2); }},
-        BadFileCase{"OtherValueType",
-                    [](auto&) {
-                        std::vector<std::uint8_t> out;
-                        SaveSystem::Core::Serialize(SerializationType::Binary, out, std::any(std::int32_t{5}));
-                        return out;
-                    }},
-        BadFileCase{"UnknownType",
-                    [](auto&) {
-                        Engine::Nrbf::Graph g;
-                        auto& c = g.NewClass("Anything.Else", "Elsewhere");
-                        c.Add("x", Engine::Nrbf::Value(std::int32_t{1}));
-                        g.SetRoot(&c);
-                        return Engine::Nrbf::Writer::Write(g);
-                    }}),
+    ::testing::Values(BadFileCase{"Garbage",
+                                  [](auto&) {
+                                      return std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's'};
+                                  }},
+                      BadFileCase{"Empty", [](auto&) { return std::vector<std::uint8_t>{}; }},
+                      BadFileCase{"Truncated",
+                                  [](const auto& good) {
+                                      return std::vector<std::uint8_t>(good.begin(),
+                                                                       good.begin() + good.size() / 2);
+                                  }},
+                      BadFileCase{"OtherValueType",
+                                  [](auto&) {
+                                      std::vector<std::uint8_t> out;
+                                      SaveSystem::Core::Serialize(SerializationType::Binary, out,
+                                                                  std::any(std::int32_t{5}));
+                                      return out;
+                                  }},
+                      BadFileCase{"UnknownType",
+                                  [](auto&) {
+                                      Engine::Nrbf::Graph g;
+                                      auto& c = g.NewClass("Anything.Else", "Elsewhere");
+                                      c.Add("x", Engine::Nrbf::Value(std::int32_t{1}));
+                                      g.SetRoot(&c);
+                                      return Engine::Nrbf::Writer::Write(g);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavingTest, AnOlderRecordWithoutNewFieldsTakesTheirAdaptedValues) {

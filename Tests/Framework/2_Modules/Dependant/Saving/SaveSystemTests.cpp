@@ -13,9 +13,10 @@ TEST_F(SavingTest, ASecondSaveWithATakenIdIsRefusedAndNeverWritesTheFirstOnesFil
         auto* first = s.AddSave<CounterSave>("shared");
         auto* second = s.AddSave<CounterSave>("shared");
         s.system->Init();
-        EXPECT_THAT(Errors(), Contains(fmt::format("SaveSystem: The saveID shared of {0} are already exists, it "
-                                                   "must be unique!",
-                                                   second->ToString())));
+        EXPECT_THAT(Errors(),
+                    Contains(fmt::format("SaveSystem: The saveID shared of {0} are already exists, it "
+                                         "must be unique!",
+                                         second->ToString())));
         CounterSave* registered = nullptr;
         ASSERT_TRUE(s.system->GetSavedItem("shared", registered));
         EXPECT_EQ(registered, first);
@@ -27,7 +28,8 @@ TEST_F(SavingTest, ASecondSaveWithATakenIdIsRefusedAndNeverWritesTheFirstOnesFil
         second->Value() = 2;
         log.Clear();
         s.system->SaveAll();
-        EXPECT_THAT(Infos(), Contains(std::string("SaveSystem: Next Saves is saved: \nSTATIC_CONTAINER\nshared\n")));
+        EXPECT_THAT(Infos(),
+                    Contains(std::string("SaveSystem: Next Saves is saved: \nSTATIC_CONTAINER\nshared\n")));
         s.system->Save(*second);
         EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
     }
@@ -79,10 +81,11 @@ TEST_F(SavingTest, SingleSavesLogOneLineAndExplicitFilesAreNoted) {
     s.system->Save(*counter);
     s.system->Load(*counter);
     s.system->SaveFile(std::any(std::string("x")), "loose");
-    EXPECT_THAT(Infos(), ::testing::ElementsAre("SaveSystem: counter Loaded WITH DEFAULT VALUE\n",
-                                                "SaveSystem: counter Saved\n", "SaveSystem: counter Loaded",
-                                                "SaveSystem: Save with key loose is saved explicitly, and not "
-                                                "contained in SaveSystem Saves list"));
+    EXPECT_THAT(Infos(),
+                ::testing::ElementsAre("SaveSystem: counter Loaded WITH DEFAULT VALUE\n",
+                                       "SaveSystem: counter Saved\n", "SaveSystem: counter Loaded",
+                                       "SaveSystem: Save with key loose is saved explicitly, and not "
+                                       "contained in SaveSystem Saves list"));
     EXPECT_TRUE(s.system->SaveExists("loose"));
     EXPECT_EQ(std::any_cast<std::string>(s.system->LoadFile("loose")), "x");
     EXPECT_FALSE(s.system->ContainsSave("loose"));
@@ -161,15 +164,16 @@ TEST_F(SavingTest, AdaptedValueProvidersMustSitOnValuedMembersAndNameAField) {
     Engine::TypeBuilder<Broken>::Ensure();
     AdaptedValuesBuilder<Broken>().Other("changed", AdaptedValueProviderAttribute("x"));
     Broken broken;
-    EXPECT_THAT([&] { broken.SetDefaultValue(); },
-                ::testing::ThrowsMessage<Engine::InvalidOperationError>(::testing::StrEq("Wrong member type")));
+    EXPECT_THAT([&] { broken.SetDefaultValue(); }, ::testing::ThrowsMessage<Engine::InvalidOperationError>(
+                                                       ::testing::StrEq("Wrong member type")));
 
     struct Misnamed : AdaptableClass {
         std::int32_t x = 0;
         std::int32_t Five() const { return 5; }
     };
     Engine::TypeBuilder<Misnamed>::Ensure();
-    AdaptedValuesBuilder<Misnamed>().Method("Five", &Misnamed::Five, AdaptedValueProviderAttribute("nothing"));
+    AdaptedValuesBuilder<Misnamed>().Method("Five", &Misnamed::Five,
+                                            AdaptedValueProviderAttribute("nothing"));
     Misnamed misnamed;
     EXPECT_THROW(misnamed.SetDefaultValue(), Engine::NotFoundError);
 
@@ -188,6 +192,7 @@ TEST_F(SavingTest, SaveIdsAreUserGivenOrGenerated) {
     EXPECT_TRUE(generated.ToString().empty());
     generated.idType = SaveID::IDType::GUID;
     const std::string guid = generated;
-    EXPECT_THAT(guid, ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_THAT(guid,
+                ::testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     EXPECT_NE(SaveID::NewGUID(), SaveID::NewGUID());
 }

@@ -30,5 +30,6 @@ TAVRIN_SAVED_TYPES(names) {
 }
 
 TAVRIN_ADAPTED_VALUES(Progress) {
-    adapt.Field("coins", 100).Method("StartingGems", &Progress::StartingGems, AdaptedValueProviderAttribute("gems"));
+    adapt.Field("coins", 100)
+        .Method("StartingGems", &Progress::StartingGems, AdaptedValueProviderAttribute("gems"));
 }

@@ -86,15 +86,19 @@ class BinderFileTest : public ::testing::Test {
 protected:
     BinderFileTest() {
         static std::atomic<int> n{0};
-        storage = fs::temp_directory_path() / ("tv-binder-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        storage = fs::temp_directory_path() /
+                  ("tv-binder-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         fs::remove_all(storage);
         Engine::Platform::SetPersistentDataPath(storage);
         // A file written before the game's library and namespace were renamed.
         Engine::Nrbf::Graph g;
-        auto& old = g.NewClass("OldGame.Saving.Score", "OldGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
+        auto& old = g.NewClass("OldGame.Saving.Score",
+                               "OldGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
         old.Add("points", Engine::Nrbf::Value(std::int32_t{1234}));
         auto& best = g.NewClass("Engine.Vector3", "Engine.Core");
-        best.Add("x", Engine::Nrbf::Value(1.0f)).Add("y", Engine::Nrbf::Value(2.0f)).Add("z", Engine::Nrbf::Value(3.0f));
+        best.Add("x", Engine::Nrbf::Value(1.0f))
+            .Add("y", Engine::Nrbf::Value(2.0f))
+            .Add("z", Engine::Nrbf::Value(3.0f));
         old.Add("best", Engine::Nrbf::Value(&best));
         g.SetRoot(&old);
         const auto bytes = Engine::Nrbf::Writer::Write(g);

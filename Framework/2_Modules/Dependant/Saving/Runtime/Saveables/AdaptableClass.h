@@ -88,12 +88,14 @@ public:
     }
     // Providers carrying an AdaptedValueProviderAttribute.
     template <typename F>
-    AdaptedValuesBuilder& FieldProvider(std::string name, F T::*field, AdaptedValueProviderAttribute attribute) {
+    AdaptedValuesBuilder& FieldProvider(std::string name, F T::*field,
+                                        AdaptedValueProviderAttribute attribute) {
         return Provider(std::move(name), AdaptedMember::Kind::Field, std::move(attribute),
                         [field](const void* r) { return std::any(static_cast<const T*>(r)->*field); });
     }
     template <typename R>
-    AdaptedValuesBuilder& Method(std::string name, R (T::*method)() const, AdaptedValueProviderAttribute attribute) {
+    AdaptedValuesBuilder& Method(std::string name, R (T::*method)() const,
+                                 AdaptedValueProviderAttribute attribute) {
         return Provider(std::move(name), AdaptedMember::Kind::Method, std::move(attribute),
                         [method](const void* r) { return std::any((static_cast<const T*>(r)->*method)()); });
     }
@@ -108,7 +110,8 @@ public:
     }
 
 private:
-    AdaptedValuesBuilder& Provider(std::string name, AdaptedMember::Kind kind, AdaptedValueProviderAttribute attribute,
+    AdaptedValuesBuilder& Provider(std::string name, AdaptedMember::Kind kind,
+                                   AdaptedValueProviderAttribute attribute,
                                    std::function<std::any(const void*)> provide) {
         AdaptedMember m;
         m.name = std::move(name);
@@ -125,12 +128,12 @@ private:
 #define TAVRIN_ADAPTED_CONCAT_INNER(a, b) a##b
 #define TAVRIN_ADAPTED_CONCAT(a, b) TAVRIN_ADAPTED_CONCAT_INNER(a, b)
 #define TAVRIN_ADAPTED_VALUES(T)                                                                             \
-    static void TAVRIN_ADAPTED_CONCAT(tavrinAdapted_, __LINE__)(::Tavrin::Saving::Runtime::AdaptedValuesBuilder<T> & \
-                                                                adapt);                                      \
+    static void TAVRIN_ADAPTED_CONCAT(tavrinAdapted_,                                                        \
+                                      __LINE__)(::Tavrin::Saving::Runtime::AdaptedValuesBuilder<T> & adapt); \
     [[maybe_unused]] static const bool TAVRIN_ADAPTED_CONCAT(tavrinAdaptedDone_, __LINE__) = [] {            \
         ::Tavrin::Saving::Runtime::AdaptedValuesBuilder<T> builder;                                          \
         TAVRIN_ADAPTED_CONCAT(tavrinAdapted_, __LINE__)(builder);                                            \
         return true;                                                                                         \
     }();                                                                                                     \
-    static void TAVRIN_ADAPTED_CONCAT(tavrinAdapted_, __LINE__)(::Tavrin::Saving::Runtime::AdaptedValuesBuilder<T> & \
-                                                                adapt)
+    static void TAVRIN_ADAPTED_CONCAT(tavrinAdapted_,                                                        \
+                                      __LINE__)(::Tavrin::Saving::Runtime::AdaptedValuesBuilder<T> & adapt)

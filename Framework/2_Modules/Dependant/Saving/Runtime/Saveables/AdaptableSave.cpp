@@ -20,7 +20,8 @@ ENGINE_REFLECT(AdaptableSaveEntry) {
 
 namespace {
 [[noreturn]] void Duplicate(const std::string& key) {
-    throw Engine::DuplicateKeyError(fmt::format("An item with the same key has already been added. Key: {0}", key));
+    throw Engine::DuplicateKeyError(
+        fmt::format("An item with the same key has already been added. Key: {0}", key));
 }
 } // namespace
 

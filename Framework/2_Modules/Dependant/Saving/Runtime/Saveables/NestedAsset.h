@@ -39,7 +39,8 @@ struct NestedAssetParentSettingsAttribute {
     NestedAssetParentSettingsAttribute() = default;
     NestedAssetParentSettingsAttribute(bool allowExport_, bool allowImport_)
         : allowExport(allowExport_), allowImport(allowImport_) {}
-    NestedAssetParentSettingsAttribute(bool allowExport_, bool allowImport_, std::vector<std::type_index> excluded)
+    NestedAssetParentSettingsAttribute(bool allowExport_, bool allowImport_,
+                                       std::vector<std::type_index> excluded)
         : allowExport(allowExport_), allowImport(allowImport_) {
         excludeChildTypes.insert(excludeChildTypes.end(), excluded.begin(), excluded.end());
     }

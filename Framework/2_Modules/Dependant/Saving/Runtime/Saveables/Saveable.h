@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
-#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveableBase.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveCast.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SaveableBase.h"
 
 namespace Tavrin::Saving::Runtime {
 

@@ -34,26 +34,32 @@ public:
         if (const T* v = std::any_cast<T>(stored)) {
             return *v;
         }
-        ThrowInvalidCast(stored->has_value() ? std::type_index(stored->type()) : std::type_index(typeid(void)),
-                         typeid(T));
+        ThrowInvalidCast(
+            stored->has_value() ? std::type_index(stored->type()) : std::type_index(typeid(void)), typeid(T));
     }
     template <typename T>
     void SetValue(const std::string& key, T value) {
         _runtimeData.Set(key, std::any(std::move(value)));
     }
 
-    float GetFloat(const std::string& key, float defaultValue) const { return GetValue<float>(key, defaultValue); }
+    float GetFloat(const std::string& key, float defaultValue) const {
+        return GetValue<float>(key, defaultValue);
+    }
     void SetFloat(const std::string& key, float value) { SetValue<float>(key, value); }
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const {
         return GetValue<std::int32_t>(key, defaultValue);
     }
     void SetInt(const std::string& key, std::int32_t value) { SetValue<std::int32_t>(key, value); }
-    bool GetBool(const std::string& key, bool defaultValue) const { return GetValue<bool>(key, defaultValue); }
+    bool GetBool(const std::string& key, bool defaultValue) const {
+        return GetValue<bool>(key, defaultValue);
+    }
     void SetBool(const std::string& key, bool value) { SetValue<bool>(key, value); }
     std::string GetString(const std::string& key, std::string defaultValue) const {
         return GetValue<std::string>(key, std::move(defaultValue));
     }
-    void SetString(const std::string& key, std::string value) { SetValue<std::string>(key, std::move(value)); }
+    void SetString(const std::string& key, std::string value) {
+        SetValue<std::string>(key, std::move(value));
+    }
 };
 
 } // namespace Tavrin::Saving::Runtime

@@ -29,9 +29,9 @@ void Extend(std::function<void(Engine::Nrbf::TypeNameTable&)> add);
 // Names an area's saved types once, when the program starts:
 //   TAVRIN_SAVED_TYPES(names) { names.Add<Progress>("Game.Progress", "Game"); }
 #define TAVRIN_SAVED_TYPES(names)                                                                            \
-    static void TAVRIN_SAVED_TYPES_CONCAT(tavrinSavedTypes_, __LINE__)(Engine::Nrbf::TypeNameTable & names);  \
+    static void TAVRIN_SAVED_TYPES_CONCAT(tavrinSavedTypes_, __LINE__)(Engine::Nrbf::TypeNameTable & names); \
     [[maybe_unused]] static const bool TAVRIN_SAVED_TYPES_CONCAT(tavrinSavedTypesAdded_, __LINE__) =         \
-        (::Tavrin::Saving::Runtime::SavedTypeNames::Extend(&TAVRIN_SAVED_TYPES_CONCAT(tavrinSavedTypes_,       \
-                                                                                      __LINE__)),             \
+        (::Tavrin::Saving::Runtime::SavedTypeNames::Extend(                                                  \
+             &TAVRIN_SAVED_TYPES_CONCAT(tavrinSavedTypes_, __LINE__)),                                       \
          true);                                                                                              \
     static void TAVRIN_SAVED_TYPES_CONCAT(tavrinSavedTypes_, __LINE__)(Engine::Nrbf::TypeNameTable & names)
