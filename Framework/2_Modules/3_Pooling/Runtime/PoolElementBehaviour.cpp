@@ -10,6 +10,8 @@ ENGINE_REFLECT(PoolElementBehaviour) {
         .Base<Engine::Component>();
 }
 
+PoolElementBehaviour::~PoolElementBehaviour() = default;
+
 void PoolElementBehaviour::ReturnToPool() {
     if (m_pool) {
         m_pool->Release(this);

@@ -10,6 +10,9 @@ namespace Tavrin::Pooling::Runtime {
 // Base of pooled scene components: hears the pool's element callbacks and can hand itself back.
 class PoolElementBehaviour : public Engine::Component, public IPoolElement, public IReturnablePoolElement {
 public:
+    // Only derived elements exist.
+    ~PoolElementBehaviour() override = 0;
+
     IPool* Pool() const override { return m_pool; }
     void SetPool(IPool* pool) override { m_pool = pool; }
     void OnCreateInPool() override {}
