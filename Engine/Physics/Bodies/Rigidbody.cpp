@@ -113,12 +113,19 @@ Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
     return FromBt(rb.getVelocityInLocalPoint(ToBt(worldPoint) - rb.getCenterOfMassPosition()));
 }
 
+// A transform set since the last step wins over the body's pose (it will teleport the body).
+static bool BodyPoseCurrent(const BodyRecord* r, const Transform& t) {
+    return r && !r->hasMovePosition && !r->hasMoveRotation && t.Version() == r->writtenVersion;
+}
+
 Vector3 Rigidbody::Position() const {
-    return m_record ? FromBt(m_record->PivotTransform().getOrigin()) : GetTransform().Position();
+    return BodyPoseCurrent(m_record, GetTransform()) ? FromBt(m_record->PivotTransform().getOrigin())
+                                                     : GetTransform().Position();
 }
 
 Quaternion Rigidbody::Rotation() const {
-    return m_record ? FromBt(m_record->PivotTransform().getRotation()) : GetTransform().Rotation();
+    return BodyPoseCurrent(m_record, GetTransform()) ? FromBt(m_record->PivotTransform().getRotation())
+                                                     : GetTransform().Rotation();
 }
 
 void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {

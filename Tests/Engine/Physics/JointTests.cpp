@@ -151,24 +151,48 @@ TEST_F(JointTest, FixedJointBreaksOnceWhenItsForceIsExceeded) {
 }
 
 TEST_F(JointTest, KinematicMoveDragsAJointedBody) {
-    auto* k = Make("driver", {0, 0, 0});
-    Rigidbody* driver = Body(k, 1, false);
-    driver->SetIsKinematic(true);
-    Box(k, Vector3(0.5f));
-    auto* d = Make("dragged", {1, 0, 0});
-    Rigidbody* dragged = Body(d, 1, false);
-    Box(d, Vector3(0.5f));
-    auto* joint = d->AddComponent<FixedJoint>();
-    joint->SetConnectedBody(driver);
+    // Authored in content, then cloned: the clone's joint holds the clone's driver.
+    Engine::RuntimeSettings settings;
+    settings.contentRoot = TV_TEST_DATA_DIR "/EnginePhysics";
+    Engine::Runtime rt(settings);
+    Scene scene = rt.LoadScene("Scenes/Tow.json");
+    ASSERT_TRUE(scene.IsValid());
+    ASSERT_EQ(scene.RootCount(), 1);
+    SceneObject* tow = scene.RootObjects()[0];
+    SceneObject* copy = rt.Instantiate(*tow);
+    copy->GetTransform().SetPosition({0, 0, 5});
 
-    for (int i = 0; i < 40; ++i) {
-        driver->MovePosition(driver->Position() + Vector3(0.05f, 0, 0));
-        runtime.Step(0.02f);
+    struct Pair {
+        Rigidbody* driver;
+        Rigidbody* dragged;
+    };
+    std::vector<Pair> pairs;
+    for (SceneObject* root : {tow, copy}) {
+        Pair p{root->FindChild("Driver")->GetComponent<Rigidbody>(),
+               root->FindChild("Dragged")->GetComponent<Rigidbody>()};
+        ASSERT_TRUE(p.driver && p.dragged);
+        ASSERT_TRUE(p.driver->IsKinematic());
+        EXPECT_EQ(p.dragged->Mass(), 2);
+        EXPECT_EQ(p.dragged->Constraints(), RigidbodyConstraints::FreezeRotation);
+        EXPECT_EQ(p.dragged->GetComponent<FixedJoint>()->ConnectedBody(), p.driver);
+        pairs.push_back(p);
     }
-    EXPECT_NEAR(k->GetTransform().Position().x, 2.0f, 1e-4f);
-    EXPECT_NEAR(d->GetTransform().Position().x, 3.0f, 0.05f);
-    EXPECT_NEAR(d->GetTransform().Position().y, 0.0f, 0.01f);
-    EXPECT_NEAR(dragged->Velocity().x, 2.5f, 0.2f);
+    for (int i = 0; i < 40; ++i) {
+        for (const Pair& p : pairs) {
+            p.driver->MovePosition(p.driver->Position() + Vector3(0.05f, 0, 0));
+        }
+        rt.Step(0.02f);
+    }
+    for (const Pair& p : pairs) {
+        const Vector3 driver = p.driver->GetTransform().Position();
+        const Vector3 dragged = p.dragged->GetTransform().Position();
+        EXPECT_NEAR(driver.x, 2.0f, 1e-4f);
+        EXPECT_NEAR(dragged.x - driver.x, 1.0f, 0.05f);
+        EXPECT_NEAR(dragged.y, driver.y, 0.01f);
+        EXPECT_NEAR(dragged.z, driver.z, 0.01f);
+        EXPECT_NEAR(p.dragged->Velocity().x, 2.5f, 0.2f);
+    }
+    EXPECT_NEAR(pairs[1].dragged->Position().z, 5, 0.01f);
 }
 
 } // namespace
