@@ -535,7 +535,6 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
         b.layerBits = 1u << (body.Owner().Layer() & 31);
     }
 
-    const bool wasInWorld = b.inWorld;
     RemoveFromWorld(b);
     if (b.shape) {
         retired.push_back(std::move(b.shape));
@@ -544,12 +543,8 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
     b.rb->setCollisionShape(b.shape.get());
     b.rb->setWorldTransform(pivot * b.com);
     b.rb->setInterpolationWorldTransform(pivot * b.com);
-    b.wasKinematic = !body.IsKinematic(); // forces a full flag pass
-    b.inWorld = false;
     UpdateBodyFlags(b);
-    if (!b.inWorld && (wasInWorld || true)) {
-        AddToWorld(b);
-    }
+    AddToWorld(b);
     b.compoundDirty = false;
     MarkJointsOf(b);
 }
@@ -1174,16 +1169,16 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     rec->rb->setWorldTransform(pose);
     rec->rb->setInterpolationWorldTransform(pose);
     rec->writtenVersion = body->GetTransform().Version();
-    rec->wasKinematic = !body->IsKinematic();
+    rec->wasKinematic = body->IsKinematic();
     body->m_record = rec.get();
     body->m_world = this;
     BodyRecord* b = rec.get();
     m_impl->bodies.push_back(std::move(rec));
     // Colliders below it now belong to it (unless a nearer body holds them).
-    for (auto& c : m_impl->colliders) {
-        if (m_impl->ResolveBody(c->collider) == body) {
-            m_impl->Detach(*c);
-            m_impl->Attach(*c);
+    for (Collider* c : body->Owner().GetComponentsInChildren<Collider>(true)) {
+        if (c->m_record && m_impl->ResolveBody(c) == body) {
+            m_impl->Detach(*c->m_record);
+            m_impl->Attach(*c->m_record);
         }
     }
     b->compoundDirty = true;
@@ -1217,9 +1212,6 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     // The compound still points at the children's shapes: keep them until the next flush.
     if (b->shape) {
         m.retired.push_back(std::move(b->shape));
-    }
-    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
-        it = (it->second.a->body == b || it->second.b->body == b) ? m.contacts.erase(it) : std::next(it);
     }
     body->m_record = nullptr;
     body->m_world = nullptr;

@@ -1,7 +1,9 @@
 #include "Engine/Physics/Bodies/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Internal/WorldImpl.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -10,6 +12,27 @@
 namespace Engine {
 
 using namespace PhysicsDetail;
+
+namespace {
+// Non-finite values would poison the whole simulation island: refuse them with an error.
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+template <typename... T>
+bool Accept(const Rigidbody& body, const char* what, T... values) {
+    if ((Finite(values) && ...)) {
+        return true;
+    }
+    Log::Error(fmt::format("{0}: {1} ignored, its value is not finite", body.ToString(), what));
+    return false;
+}
+} // namespace
 
 Rigidbody::Rigidbody() = default;
 
@@ -33,6 +56,9 @@ void Rigidbody::OnDestroy() {
 void Rigidbody::OnParentChanged() {}
 
 void Rigidbody::SetMass(float mass) {
+    if (!Accept(*this, "SetMass", mass)) {
+        return;
+    }
     m_mass = std::max(mass, 1e-7f);
     if (m_world) {
         m_world->BodyChanged(this, false);
@@ -80,6 +106,9 @@ Vector3 Rigidbody::Velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
+    if (!Accept(*this, "SetVelocity", velocity)) {
+        return;
+    }
     if (m_record && !m_isKinematic) {
         m_record->rb->setLinearVelocity(ToBt(velocity) * m_record->rb->getLinearFactor());
         if (velocity != Vector3(0)) {
@@ -93,6 +122,9 @@ Vector3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
+    if (!Accept(*this, "SetAngularVelocity", velocity)) {
+        return;
+    }
     if (m_record && !m_isKinematic) {
         btVector3 w = ToBt(velocity) * m_record->rb->getAngularFactor();
         if (w.length() > m_maxAngularVelocity) {
@@ -129,6 +161,9 @@ Quaternion Rigidbody::Rotation() const {
 }
 
 void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {
+    if (!Accept(*this, "Teleport", position, rotation)) {
+        return;
+    }
     GetTransform().SetPositionAndRotation(position, rotation);
     if (m_record) {
         BodyRecord& b = *m_record;
@@ -152,6 +187,9 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
+    if (!Accept(*this, "MovePosition", position)) {
+        return;
+    }
     if (m_record && m_isKinematic) {
         m_record->hasMovePosition = true;
         m_record->movePosition = position;
@@ -161,6 +199,9 @@ void Rigidbody::MovePosition(Vector3 position) {
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
+    if (!Accept(*this, "MoveRotation", rotation)) {
+        return;
+    }
     if (m_record && m_isKinematic) {
         m_record->hasMoveRotation = true;
         m_record->moveRotation = glm::normalize(rotation);
@@ -182,6 +223,9 @@ Vector3 Rigidbody::InertiaTensor() const {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (!Accept(*this, "AddForce", force)) {
+        return;
+    }
     if (!m_record || m_isKinematic) {
         return;
     }
@@ -207,6 +251,9 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (!Accept(*this, "AddTorque", torque)) {
+        return;
+    }
     if (!m_record || m_isKinematic) {
         return;
     }

@@ -41,13 +41,25 @@ void SetAxis(btGeneric6DofSpring2Constraint& c, int axis, ConfigurableJointMotio
     }
 }
 
+// A spring on a limit: the same implicit mapping as the drives. Bullet mixes the limit's cfm in
+// impulse space, so it is divided by the row's effective mass (estimated from the two bodies'
+// inverse mass, or inverse inertia for angular axes).
 void SoftenLimit(btGeneric6DofSpring2Constraint& c, int axis, const SoftJointLimitSpring& s, btScalar h) {
     if (!(s.spring > 0)) {
         return;
     }
+    const btRigidBody& a = c.getRigidBodyA();
+    const btRigidBody& b = c.getRigidBodyB();
+    btScalar rowMass;
+    if (axis < 3) {
+        rowMass = a.getInvMass() + b.getInvMass();
+    } else {
+        const btVector3 ia = a.getInvInertiaDiagLocal(), ib = b.getInvInertiaDiagLocal();
+        rowMass = ia.dot(btVector3(1, 1, 1)) / 3 + ib.dot(btVector3(1, 1, 1)) / 3;
+    }
     const btScalar d = h * s.spring + std::max(s.damper, 0.0f);
     c.setParam(BT_CONSTRAINT_STOP_ERP, h * s.spring / d, axis);
-    c.setParam(BT_CONSTRAINT_STOP_CFM, 1 / (h * d), axis);
+    c.setParam(BT_CONSTRAINT_STOP_CFM, rowMass > SIMD_EPSILON ? 1 / (h * d * rowMass) : 1 / (h * d), axis);
 }
 
 Vector3 SafeDivide(Vector3 v, Vector3 s) {
