@@ -1,0 +1,1 @@
+tv_area(NAME EngineAnimation DIR Engine/Animation DEPS EngineCurves)

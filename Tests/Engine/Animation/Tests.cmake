@@ -1,0 +1,1 @@
+tv_tests(NAME EngineAnimationTests DIR Engine/Animation DEPS EngineAnimation)
