@@ -143,6 +143,19 @@ TEST_F(ValuePropertyTest, EngineObjectPropertyComparesByIdentityAndAcceptsNothin
     o->SetState(std::any());
     EXPECT_EQ(o->Value().Get(), nullptr);
     EXPECT_EQ(j.entries.size(), 2u);
+
+    // Objects box as Ref<Object> and unbox by their runtime type.
+    auto* c = Member<ComponentProperty>(nullptr, "C", "c");
+    auto* camera = Engine::SceneObject::Create("Holder")->AddComponent<Engine::Camera>();
+    EXPECT_THROW(c->SetState(std::any(Engine::Ref<Engine::Object>(a))), Engine::InvalidCastError);
+    EXPECT_EQ(c->Value().Get(), nullptr);
+    c->SetState(std::any(Engine::Ref<Engine::Object>(camera)));
+    EXPECT_EQ(c->Value().Get(), camera);
+    o->SetValue(Engine::Ref<Engine::Object>(a));
+    auto* other = Member<ObjectProperty>(nullptr, "O2", "o2");
+    other->SetState(o->State());
+    EXPECT_EQ(other->Value().Get(), a);
+    EXPECT_EQ(std::any_cast<Engine::Ref<Engine::Object>>(o->ObjectValue()).Get(), a);
 }
 
 TEST_F(ValuePropertyTest, FailingListenerStopsTheRestAndTheValueStays) {

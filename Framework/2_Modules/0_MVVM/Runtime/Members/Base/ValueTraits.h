@@ -87,23 +87,14 @@ inline constexpr bool
                       !std::is_base_of_v<Engine::Object, T>;
 
 // How a value of T becomes an untyped state object and back. A value type must come back exactly
-// as it was boxed; "nothing" is a null-reference error for it. Engine-object references and
-// nullable texts accept nothing as their empty value.
+// as it was boxed; "nothing" is a null-reference error for it.
 template <typename T>
 struct StateBox {
-    static constexpr bool AcceptsNothing = Detail::IsRef<T>::value;
-
     static std::any Box(const T& v) { return std::any(v); }
-    static bool Accepts(const std::any& state) {
-        return state.has_value() ? state.type() == typeid(T) : AcceptsNothing;
-    }
+    static bool Accepts(const std::any& state) { return state.has_value() && state.type() == typeid(T); }
     static T Unbox(const std::any& state) {
         if (!state.has_value()) {
-            if constexpr (AcceptsNothing) {
-                return T{};
-            } else {
-                throw Engine::NullReferenceError();
-            }
+            throw Engine::NullReferenceError();
         }
         if (const T* v = std::any_cast<T>(&state)) {
             return *v;
@@ -112,10 +103,44 @@ struct StateBox {
     }
 };
 
+// Engine objects are boxed as Ref<Engine::Object>, whatever the member's object type, so any
+// object reference can be written where its runtime type fits; a wrong runtime type is an
+// invalid cast, nothing is the empty reference.
+template <typename X>
+struct StateBox<Engine::Ref<X>> {
+    static std::any Box(const Engine::Ref<X>& v) { return std::any(Engine::Ref<Engine::Object>(v.Get())); }
+    static bool Accepts(const std::any& state) {
+        if (!state.has_value()) {
+            return true;
+        }
+        if (const auto* r = std::any_cast<Engine::Ref<Engine::Object>>(&state)) {
+            return !r->Get() || dynamic_cast<X*>(r->Get()) != nullptr;
+        }
+        return state.type() == typeid(Engine::Ref<X>);
+    }
+    static Engine::Ref<X> Unbox(const std::any& state) {
+        if (!state.has_value()) {
+            return {};
+        }
+        if (const auto* exact = std::any_cast<Engine::Ref<X>>(&state)) {
+            return *exact;
+        }
+        if (const auto* r = std::any_cast<Engine::Ref<Engine::Object>>(&state)) {
+            Engine::Object* object = r->Get();
+            if (!object) {
+                return {};
+            }
+            if (X* typed = dynamic_cast<X*>(object)) {
+                return Engine::Ref<X>(typed);
+            }
+            Detail::ThrowCast(typeid(*object), typeid(X));
+        }
+        Detail::ThrowCast(state.type(), typeid(Engine::Ref<X>));
+    }
+};
+
 template <>
 struct StateBox<NullableString> {
-    static constexpr bool AcceptsNothing = true;
-
     static std::any Box(const NullableString& v) { return v ? std::any(*v) : std::any(); }
     static bool Accepts(const std::any& state) {
         return !state.has_value() || state.type() == typeid(std::string) ||
