@@ -1,1 +1,1 @@
-tv_area(NAME FrameworkSceneManagement DIR Framework/2_Modules/2_SceneManagement DEPS FrameworkCommon)
+tv_area(NAME FrameworkSceneManagement DIR Framework/2_Modules/2_SceneManagement DEPS FrameworkCommon FrameworkExtensions FrameworkMVVM EngineUI)

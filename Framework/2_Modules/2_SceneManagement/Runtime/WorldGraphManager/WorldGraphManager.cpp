@@ -15,9 +15,19 @@ void WorldGraphManager::Reflect(Engine::TypeBuilder<WorldGraphManager>& type) {
         .Base<SceneManagerModuleBase>()
         .Field("_worldGraph", &WorldGraphManager::_worldGraph)
         .Field("_customGraphSelector", &WorldGraphManager::_customGraphSelector)
-        .Field("_loadFromSave", &WorldGraphManager::_loadFromSave);
+        .Field("_loadFromSave", &WorldGraphManager::_loadFromSave)
+        .Field("_references", &WorldGraphManager::_references);
 }
 ENGINE_REFLECT_MEMBER(WorldGraphManager);
+
+void WorldGraphManager::References::Reflect(Engine::TypeBuilder<References>& type) {
+    type.Name("Tavrin.SceneManagement.Runtime.WorldGraphManager.References")
+        .Module("Tavrin.SceneManagement.Runtime")
+        .Field("NextLevelGUID", &References::NextLevelGUID)
+        .Field("CompletedLevelsCount", &References::CompletedLevelsCount)
+        .Field("CurrentLevelNumber", &References::CurrentLevelNumber);
+}
+ENGINE_REFLECT_MEMBER(WorldGraphManager::References);
 
 namespace {
 
@@ -105,6 +115,10 @@ void WorldGraphManager::Init() {
         _graphSelector = _defaultSelector.get();
     }
     _graphSelector->Init(this);
+    if (!_references.NextLevelGUID || !_references.CompletedLevelsCount || !_references.CurrentLevelNumber) {
+        SceneManager::Log("Some level progress properties are not set; that progress is not kept", this,
+                          Engine::LogType::Warning);
+    }
 }
 
 void WorldGraphManager::BeforeStartScenesLoad(const std::vector<std::string>& initiallyLoadedScenesPaths) {
@@ -304,13 +318,28 @@ std::vector<WorldGraph*> WorldGraphManager::GetUsedGraphs() const {
 }
 
 std::string WorldGraphManager::ReadNextLevelGUID() const {
-    return {};
+    if (!_references.NextLevelGUID) {
+        return {};
+    }
+    return _references.NextLevelGUID->Value().value_or(std::string());
 }
-void WorldGraphManager::WriteNextLevelGUID(const std::string& /*guid*/) {}
+void WorldGraphManager::WriteNextLevelGUID(const std::string& guid) {
+    if (_references.NextLevelGUID) {
+        _references.NextLevelGUID->SetValue(guid);
+    }
+}
 int WorldGraphManager::ReadCompletedLevelsCount() const {
-    return 0;
+    return _references.CompletedLevelsCount ? _references.CompletedLevelsCount->Value() : 0;
 }
-void WorldGraphManager::WriteCompletedLevelsCount(int /*count*/) {}
-void WorldGraphManager::WriteCurrentLevelNumber(int /*number*/) {}
+void WorldGraphManager::WriteCompletedLevelsCount(int count) {
+    if (_references.CompletedLevelsCount) {
+        _references.CompletedLevelsCount->SetValue(count);
+    }
+}
+void WorldGraphManager::WriteCurrentLevelNumber(int number) {
+    if (_references.CurrentLevelNumber) {
+        _references.CurrentLevelNumber->SetValue(number);
+    }
+}
 
 } // namespace Tavrin::SceneManagement::Runtime

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneManager/SceneManagerModuleBase.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraph/WorldGraphSelector.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/SceneWorkflow.h"
@@ -19,6 +20,19 @@ public:
     using HandleEventCallback = SceneWorkflow::HandleEventCallback;
     using HandleAndSceneEventCallback = SceneWorkflow::HandleAndSceneEventCallback;
 
+    // The model properties that hold the player's level progress, so that it is saved with the
+    // models. A property left unset reads as empty or zero and keeps nothing.
+    struct References {
+        /// The GUID of the level being loaded, or after a completion of the level that follows it.
+        MVVM::Runtime::Members::StringProperty* NextLevelGUID = nullptr;
+        /// How many times a level was completed.
+        MVVM::Runtime::Members::IntProperty* CompletedLevelsCount = nullptr;
+        /// The count taken when the level scene loaded: the number shown for the level.
+        MVVM::Runtime::Members::IntProperty* CurrentLevelNumber = nullptr;
+
+        static void Reflect(Engine::TypeBuilder<References>& type);
+    };
+
     std::string ToString() const override { return Name(); }
 
     void Init() override;
@@ -32,6 +46,7 @@ public:
     WorldGraph* CurrentGraph() const;
     WorldGraph* DefaultGraph() const { return _worldGraph; }
     SceneHandle* EntryLevel() const { return _entryLevel; }
+    References Data() const { return _references; }
 
     // Starts the load routine; false (logged) while another load runs.
     bool LoadLevel(SceneHandle* levelHandle);
@@ -67,6 +82,7 @@ public:
         _customGraphSelector = std::move(selector);
     }
     void SetLoadFromSave(bool value) { _loadFromSave = value; }
+    void SetReferences(References references) { _references = references; }
 
     static void Reflect(Engine::TypeBuilder<WorldGraphManager>& type);
 
@@ -86,6 +102,8 @@ private:
     std::unique_ptr<WorldGraphSelector> _customGraphSelector;
     /// At start-up, load the level whose GUID was saved.
     bool _loadFromSave = false;
+    /// Where the level progress is kept.
+    References _references;
 
     SceneHandle* _entryLevel = nullptr;
     WorldGraphSelector* _graphSelector = nullptr;
