@@ -1,1 +1,1 @@
-tv_area(NAME FrameworkCommonTools DIR Framework/1_Common/Tools DEPS FrameworkExtensions FrameworkCore EngineInput)
+tv_area(NAME FrameworkCommonTools DIR Framework/1_Common/Tools DEPS FrameworkExtensions FrameworkCore EngineInput EngineRendering)
