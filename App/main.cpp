@@ -6,10 +6,12 @@
 #include <string>
 
 #include "Engine/Engine.h"
+#include "LevelCompleter.h"
 
 namespace {
 void Usage() {
-    std::cerr << "usage: RopeHero [--content DIR] [--storage DIR] [--frames N] [--step SECONDS] [--quiet]\n";
+    std::cerr << "usage: RopeHero [--content DIR] [--storage DIR] [--frames N] [--step SECONDS] "
+                 "[--complete-levels N] [--quiet]\n";
 }
 } // namespace
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     std::string content = "Content";
     long frames = 3000;
     float step = 1.0f / 60.0f;
+    long completeLevels = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> const char* {
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
             frames = std::strtol(next(), nullptr, 10);
         } else if (arg == "--step") {
             step = std::strtof(next(), nullptr);
+        } else if (arg == "--complete-levels") {
+            completeLevels = std::strtol(next(), nullptr, 10);
         } else if (arg == "--help") {
             Usage();
             return 0;
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (frames <= 0 || !(step > 0)) {
+    if (frames <= 0 || !(step > 0) || completeLevels < 0) {
         Usage();
         return 2;
     }
@@ -54,9 +59,11 @@ int main(int argc, char** argv) {
         Engine::Log::Error("Start-up failed");
         return 1;
     }
+    LevelCompleter completer(completeLevels);
     long frame = 0;
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
         runtime.Step(step);
+        completer.Step(runtime);
     }
     Engine::Log::Info(
         fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));

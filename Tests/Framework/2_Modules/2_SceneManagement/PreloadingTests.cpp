@@ -93,3 +93,22 @@ TEST_F(PreloadingTest, BeginLoadWithoutAConstructorFails) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreloadingTest, ThePurposeGoesToTheBoundModelProperty) {
+    auto* purpose = Asset<Tavrin::MVVM::Runtime::Members::StringProperty>("prop-purpose");
+    Strings seen;
+    purpose->ValueChanged().Subscribe(this,
+                                      [&seen](const auto&, const auto& value) { seen.push_back(*value); });
+    settings->SetPreloadingConstructor(Asset<PreloadingModulesConstructor>("c-real"));
+    settings->SetExecuteInitSequence(false);
+    settings->SetExecutePreloading(true);
+    SceneManager::Init();
+    Begin("c-real");
+    ASSERT_GT(Finished(5), 0);
+    EXPECT_EQ(seen, (Strings{"Starting", "P1", "F", "P2", "F"}));
+    purpose->ValueChanged().Unsubscribe(this);
+}
+
+} // namespace

@@ -17,13 +17,18 @@ void LinerPreloadingConstructor::Reflect(Engine::TypeBuilder<LinerPreloadingCons
         .Module("Tavrin.Scripts.Runtime")
         .Base<SceneManagement::Runtime::PreloadingModulesConstructor>()
         .Implements<SceneManagement::Runtime::IPreloadingPurposeSetter>()
+        .Field("_activePurpose", &LinerPreloadingConstructor::_activePurpose)
         .Field("_defaultPurpose", &LinerPreloadingConstructor::_defaultPurpose)
         .Field("_finishPurpose", &LinerPreloadingConstructor::_finishPurpose)
         .Field("_modules", &LinerPreloadingConstructor::_modules);
 }
 ENGINE_REFLECT_MEMBER(LinerPreloadingConstructor);
 
-void LinerPreloadingConstructor::SetPurpose(const std::string& /*purpose*/) {}
+void LinerPreloadingConstructor::SetPurpose(const std::string& purpose) {
+    if (_activePurpose) {
+        _activePurpose->SetValue(purpose);
+    }
+}
 
 Engine::Routine LinerPreloadingConstructor::LoadingBehavior(PreloadingModulesManager& manager) {
     Engine::Runtime& runtime = Engine::Runtime::Current();
