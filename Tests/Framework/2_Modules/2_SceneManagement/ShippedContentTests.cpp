@@ -1,0 +1,85 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Engine.h"
+#include "Framework/2_Modules/2_SceneManagement/Runtime/SceneManager/SceneManager.h"
+#include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
+
+using namespace Tavrin::SceneManagement::Runtime;
+using Tavrin::MVVM::Runtime::Members::IntProperty;
+using Tavrin::MVVM::Runtime::Members::StringProperty;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content booted as the game program does, with its storage in a fresh folder.
+class ShippedFlowTest : public ::testing::Test {
+protected:
+    ShippedFlowTest() {
+        storage =
+            fs::temp_directory_path() /
+            ("sceneflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(storage);
+        previousStorage = Engine::Platform::PersistentDataPath();
+        Engine::Platform::SetPersistentDataPath(storage);
+    }
+    ~ShippedFlowTest() override {
+        Engine::Platform::SetPersistentDataPath(previousStorage);
+        fs::remove_all(storage);
+    }
+    static Engine::RuntimeSettings Settings() {
+        Engine::RuntimeSettings s;
+        s.contentRoot = TV_CONTENT_DIR;
+        return s;
+    }
+    // Steps until a level is loaded and no load runs.
+    static bool RunUntilLevel(Engine::Runtime& runtime, int maxFrames = 300) {
+        for (int i = 0; i < maxFrames; ++i) {
+            runtime.Step(1.0f / 60.0f);
+            if (WorldGraphManager::Level().Loaded() && !WorldGraphManager::IsLoading()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::vector<std::string> LoadedPaths(const Engine::Runtime& runtime) {
+        std::vector<std::string> out;
+        for (const Engine::Scene& s : runtime.LoadedScenes()) {
+            out.push_back(s.Path());
+        }
+        return out;
+    }
+
+    Engine::LogCapture log;
+    fs::path storage;
+    fs::path previousStorage;
+};
+
+TEST_F(ShippedFlowTest, TheGameBootsThroughPreloadingAndTheStartSceneIntoTheFirstLevel) {
+    Engine::Runtime runtime(Settings());
+    ASSERT_TRUE(runtime.Boot());
+    ASSERT_TRUE(RunUntilLevel(runtime));
+    EXPECT_EQ(LoadedPaths(runtime),
+              (std::vector<std::string>{"Scenes/Preloading.json", "Scenes/Start.json",
+                                        "Scenes/Environment.json", "Scenes/Level1.json"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Environment");
+    EXPECT_EQ(runtime.Assets().Find<StringProperty>("levelprogress-loading-purpose")->Value(), "Ready");
+    EXPECT_TRUE(runtime.FindSceneByName("Preloading").IsValid());
+    // The chain of levels ends with the third one.
+    WorldGraphManager& manager = WorldGraphManager::CurrentManagerWithException();
+    std::vector<std::string> chain;
+    for (SceneHandle* handle : LinearResolver::CollectScenes(manager.CurrentGraph(), false)) {
+        chain.push_back(handle->Name());
+    }
+    EXPECT_EQ(chain, (std::vector<std::string>{"Level1", "Level2", "Level3"}));
+    // Content of areas this program does not link is not its concern.
+    for (const std::string& error : log.Texts(Engine::LogType::Error)) {
+        EXPECT_NE(error.find("unknown asset type"), std::string::npos) << error;
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Exception));
+}
+
+} // namespace
