@@ -148,6 +148,7 @@ TEST(SubSystemsContentTest, TheShippedContentBootsWithTheSubSystemsSettings) {
         const bool unlinkedReference = error.find("no asset with GUID") != std::string::npos;
         listsUnlinked = listsUnlinked || unlinkedReference;
         EXPECT_TRUE(unlinkedReference || error.find("unknown asset type") != std::string::npos ||
+                    error.find("unknown type") != std::string::npos ||
                     error.find("project settings are not loaded") != std::string::npos)
             << error;
     }

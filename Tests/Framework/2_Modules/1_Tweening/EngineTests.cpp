@@ -295,9 +295,11 @@ TEST(ShippedContentTest, TheGameBootsItsTweenEnginesAndRunsTweens) {
     }
     EXPECT_FLOAT_EQ(d.value, 1);
     EXPECT_FALSE(handle.IsAlive());
-    // Content of areas this program does not link (their asset types) is not its concern.
+    // Content of areas this program does not link (their asset and component types) is not its concern.
     for (const std::string& error : log.Texts(Engine::LogType::Error)) {
-        EXPECT_NE(error.find("unknown asset type"), std::string::npos) << error;
+        EXPECT_TRUE(error.find("unknown asset type") != std::string::npos ||
+                    error.find("unknown type") != std::string::npos)
+            << error;
     }
 }
 
