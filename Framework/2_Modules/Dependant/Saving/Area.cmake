@@ -1,1 +1,1 @@
-tv_area(NAME FrameworkSaving DIR Framework/2_Modules/Dependant/Saving DEPS FrameworkCommon FrameworkCore EngineSerialization)
+tv_area(NAME FrameworkSaving DIR Framework/2_Modules/Dependant/Saving DEPS FrameworkMVVM FrameworkCommon FrameworkCore EngineSerialization)

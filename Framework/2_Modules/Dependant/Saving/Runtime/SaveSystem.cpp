@@ -43,6 +43,7 @@ void SaveSystem::Reflect(Engine::TypeBuilder<SaveSystem>& type) {
         .Field("_subFolders", &SaveSystem::_subFolders)
         .Field("_currentSubFolderId", &SaveSystem::_currentSubFolderId)
         .Field("_autosavingSettings", &SaveSystem::_autosavingSettings)
+        .Field("_saveTriggers", &SaveSystem::_saveTriggers)
         .Field("_saves", &SaveSystem::_saves)
         .Field("_serializationBinder", &SaveSystem::_serializationBinder);
 }
@@ -80,9 +81,21 @@ void SaveSystem::Init() {
     _autoSaver.Reset(saver);
     saver->Initialize(_autosavingSettings);
     saver->onBeforeAutoSave.Subscribe<&SaveSystem::SaveAll>(this);
+
+    for (auto* trigger : _saveTriggers) {
+        if (trigger) {
+            trigger->Invoked().Subscribe<&SaveSystem::SaveAll>(this);
+        }
+    }
 }
 
-void SaveSystem::Destory() {}
+void SaveSystem::Destory() {
+    for (auto* trigger : _saveTriggers) {
+        if (trigger) {
+            trigger->Invoked().Unsubscribe<&SaveSystem::SaveAll>(this);
+        }
+    }
+}
 
 // ---- all saves ----
 

@@ -9,6 +9,7 @@
 #include "Engine/Core/Object.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
 #include "Framework/1_Common/Runtime/SubSystems/SubSystem.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/Base/DataModelEvent.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/AutoSaver/AutosavingSettings.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/DirectorySettings.h"
 
@@ -107,6 +108,7 @@ public:
     std::vector<SubFolder>& SubFolders() { return _subFolders; }
     Runtime::AutosavingSettings& Autosaving() { return _autosavingSettings; }
     std::vector<SaveableBase*>& Saves() { return _saves; }
+    std::vector<MVVM::Runtime::DataModelEvent<>*>& SaveTriggers() { return _saveTriggers; }
     void SetSerializationBinder(SerializationBinderObject* binder) { _serializationBinder = binder; }
 
     static void Reflect(Engine::TypeBuilder<SaveSystem>& type);
@@ -133,6 +135,8 @@ private:
     int _currentSubFolderId = 0;
     /// Interval and application triggers of the autosaver.
     Runtime::AutosavingSettings _autosavingSettings;
+    /// Data-model events on each of which everything is saved.
+    std::vector<MVVM::Runtime::DataModelEvent<>*> _saveTriggers;
     /// The top-level saves, in the order of loading and saving.
     std::vector<SaveableBase*> _saves;
     /// Maps old type names when reading; optional.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Framework/2_Modules/0_MVVM/Runtime/DataModel/DataModel.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/AdaptableSave.h"
 
 namespace Tavrin::Saving::Runtime::SavedTypeNames {
@@ -17,6 +18,7 @@ Engine::Nrbf::TypeNameTable Table() {
     Engine::Nrbf::TypeNameTable names;
     names.AddEngineTypes();
     names.Add<AdaptableSaveEntry>(Entry, SavingLibrary);
+    names.Add<MVVM::Runtime::DataModel::MemberSave>(MemberSave, MVVMLibrary);
     for (const auto& add : Extensions()) {
         add(names);
     }

@@ -14,6 +14,11 @@ inline constexpr const char* SavingLibrary = "Tavrin.Saving.Runtime";
 /// One key/value pair of a key/value save.
 inline constexpr const char* Entry = "Tavrin.Saving.Runtime.AdaptableSave+Entry";
 
+/// Library of the data-binding records.
+inline constexpr const char* MVVMLibrary = "Tavrin.MVVM.Runtime";
+/// The saved state of one data-model member.
+inline constexpr const char* MemberSave = "Tavrin.MVVM.Runtime.DataModel+MemberSave";
+
 // The table of every type a save file may hold: the engine's vectors and rotation, the save
 // system's records and those that other areas add.
 Engine::Nrbf::TypeNameTable Table();
