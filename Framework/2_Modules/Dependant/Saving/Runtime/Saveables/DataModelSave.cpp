@@ -105,7 +105,8 @@ void DataModelSave::LoadModel(DataModel* model) {
     }
     const auto* records = std::any_cast<std::vector<DataModel::MemberSave>>(stored);
     if (!records) {
-        ThrowInvalidCast(stored->has_value() ? std::type_index(stored->type()) : std::type_index(typeid(void)),
+        ThrowInvalidCast(stored->has_value() ? std::type_index(stored->type())
+                                             : std::type_index(typeid(void)),
                          typeid(std::vector<DataModel::MemberSave>));
     }
     std::vector<DataModel::MemberSave> state = *records;
