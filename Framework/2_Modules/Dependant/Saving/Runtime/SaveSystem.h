@@ -64,6 +64,8 @@ public:
     bool ContainsSave(const std::string& key) const;
     // Registers the save under its ID; false, with the error logged, when the ID is taken.
     bool AddSavedItem(SaveableBase* entry);
+    // Whether the save is the one registered under its ID (a save refused for a taken ID is not).
+    bool IsRegistered(const SaveableBase& save) const;
     // True when key is registered; save is then that save when it is a T, else null.
     template <typename T>
     bool GetSavedItem(const std::string& key, T*& save) const {
@@ -116,8 +118,6 @@ public:
 private:
     // The static container, then _saves in order.
     std::vector<SaveableBase*> TopLevelSaves() const;
-    // Whether the save is the one registered under its ID.
-    bool IsRegistered(const SaveableBase& save) const;
     // Loads one save; a file that cannot be read is set aside and the save takes its defaults.
     bool LoadGuarded(SaveableBase& save);
     const std::string& CurrentSubFolderName() const;

@@ -281,9 +281,21 @@ TEST_F(SavingTest, PackagesKeepTheirSubSavesInOneFile) {
     }
     Session s;
     auto [package, a, b] = makePackage(s);
+    // A sub-save whose ID is taken stays out of the package instead of failing it.
+    auto* twin = s.runtime->Assets().Create<ProgressSave>("twin");
+    twin->SaveId() = SaveID("a");
+    package->SubSaves().push_back(twin);
     s.system->Init();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "The saveID a of twin"));
     EXPECT_EQ(a->Value(), 5);
     EXPECT_EQ(b->Data().level, 1);
+    EXPECT_EQ(twin->Data().level, 1);
     EXPECT_TRUE(a->SuccessfulyLoaded());
     EXPECT_TRUE(b->SuccessfulyLoaded());
+    b->Data().level = 6;
+    s.system->SaveAll();
+    s.system->LoadAll();
+    EXPECT_EQ(a->Value(), 5);
+    EXPECT_EQ(b->Data().level, 6);
+    EXPECT_EQ(twin->Data().level, 1);
 }

@@ -1,6 +1,7 @@
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SavePackage.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 
 namespace Tavrin::Saving::Runtime {
 
@@ -11,6 +12,12 @@ void SavePackage::Reflect(Engine::TypeBuilder<SavePackage>& type) {
         .Field("_subSaves", &SavePackage::_subSaves);
 }
 ENGINE_REFLECT_MEMBER(SavePackage);
+
+bool SavePackage::Stored(const SaveableBase* sub) const {
+    // A sub-save refused for a taken ID is kept out of the file, so it never takes another
+    // save's data nor makes the whole package fail.
+    return sub && (!SaveSystem() || SaveSystem()->IsRegistered(*sub));
+}
 
 bool SavePackage::Register(Runtime::SaveSystem& saveSystem) {
     bool all = AdaptableSave::Register(saveSystem);
@@ -42,7 +49,7 @@ void SavePackage::LoadDefault() {
 std::vector<SavePackage::Entry> SavePackage::Serialize() {
     _runtimeData.Clear();
     for (SaveableBase* sub : _subSaves) {
-        if (sub) {
+        if (Stored(sub)) {
             _runtimeData.Add(sub->ID(), sub->SerializeWithoutType());
         }
     }
@@ -56,7 +63,8 @@ void SavePackage::Deserialize(std::vector<Entry> entries) {
         if (!sub) {
             continue;
         }
-        if (const std::any* value = _runtimeData.Find(sub->ID())) {
+        const std::any* value = Stored(sub) ? _runtimeData.Find(sub->ID()) : nullptr;
+        if (value) {
             sub->DeserializeWithoutType(*value);
         } else {
             sub->LoadDefault();

@@ -27,6 +27,8 @@ public:
     static void Reflect(Engine::TypeBuilder<SavePackage>& type);
 
 private:
+    bool Stored(const SaveableBase* sub) const;
+
     /// The saves stored in this package's file.
     std::vector<SaveableBase*> _subSaves;
 };
