@@ -108,6 +108,14 @@ public:
         return *this;
     }
 
+    // A marker on the last field, read by other layers through FieldInfo::HasTag.
+    TypeBuilder& Tag(std::string tag) {
+        if (!m_info.m_ownFields.empty()) {
+            m_info.m_ownFields.back().tags.push_back(std::move(tag));
+        }
+        return *this;
+    }
+
     TypeBuilder& Value(std::string name, T value) requires std::is_enum_v<T> {
         m_info.m_enumValues.push_back({std::move(name), static_cast<std::int64_t>(value)});
         return *this;

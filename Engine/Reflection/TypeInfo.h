@@ -25,6 +25,8 @@ enum class TypeKind { Class, Value, Enum, Interface };
 struct FieldInfo {
     std::string name;
     std::vector<std::string> aliases;
+    // Markers other layers attach to a field (a binding marker, say).
+    std::vector<std::string> tags;
     std::type_index type = typeid(void);
     std::string typeName; // registered full name of the field's type, or its C++ name
     std::function<void*(void*)> address;
@@ -34,6 +36,7 @@ struct FieldInfo {
     const TypeInfo* declaringType = nullptr;
 
     bool Matches(std::string_view n) const;
+    bool HasTag(std::string_view tag) const;
     void* Address(void* object) const { return address(object); }
     const void* Address(const void* object) const { return address(const_cast<void*>(object)); }
     template <typename T>
@@ -72,6 +75,9 @@ public:
     std::unique_ptr<Reflectable> Create() const;
     // Creates an instance of any default-constructible registered type; the pointer is to the exact type.
     std::shared_ptr<void> CreateValue() const;
+    // A pointer to an object of exactly this type seen as its registered ancestor; null when the
+    // ancestor is not on the base chain.
+    void* Upcast(void* exact, const TypeInfo& ancestor) const;
     // Pointer to the exact type of an instance known by its polymorphic root.
     void* FromReflectable(Reflectable* r) const { return m_fromReflectable ? m_fromReflectable(r) : nullptr; }
 

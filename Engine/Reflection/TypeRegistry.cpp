@@ -28,6 +28,24 @@ bool FieldInfo::Matches(std::string_view n) const {
     return std::find(aliases.begin(), aliases.end(), n) != aliases.end();
 }
 
+bool FieldInfo::HasTag(std::string_view tag) const {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+void* TypeInfo::Upcast(void* exact, const TypeInfo& ancestor) const {
+    void* p = exact;
+    for (const TypeInfo* t = this; t; t = t->m_base) {
+        if (t == &ancestor) {
+            return p;
+        }
+        if (!t->m_toBase || !t->m_base) {
+            return nullptr;
+        }
+        p = t->m_toBase(p);
+    }
+    return nullptr;
+}
+
 bool TypeInfo::IsAssignableTo(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->m_base) {
         if (t == &other) {

@@ -48,4 +48,19 @@ DataModel* DataModel::Clone() const {
     return clone;
 }
 
+void DataModel::FreeClone() {
+    if (!Cloned()) {
+        return;
+    }
+    Engine::AssetDatabase& assets = Engine::Runtime::Current().Assets();
+    auto members = _members;
+    _members.clear();
+    for (auto& m : members) {
+        if (DataModelMember* member = m.Get()) {
+            assets.Remove(member);
+        }
+    }
+    assets.Remove(this);
+}
+
 } // namespace Tavrin::MVVM::Runtime

@@ -14,6 +14,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/0_Core/Types/Runtime/GUIDField.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/DataModel/MemberReferences.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Base/DataModelMember.h"
 
 namespace Tavrin::MVVM::Runtime {
@@ -137,6 +138,12 @@ public:
     // A copy of this model and of each of its members, registered as new assets; the copy keeps
     // every GUID and remembers this model as its origin.
     DataModel* Clone() const;
+    // Points every reference at this model's member with the same GUID; references before a failing
+    // one stay re-targeted.
+    void Bind(const MemberReferences& targetMembers);
+    DataModel* CloneAndBind(const MemberReferences& targetMembers) const;
+    // Removes a clone made by Clone and its members from the run's assets.
+    void FreeClone();
 
     // The saved members' states, in member order.
     std::vector<MemberSave> GetState();

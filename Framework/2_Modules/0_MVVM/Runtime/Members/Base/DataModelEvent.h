@@ -47,6 +47,7 @@ public:
     using DataModelEvent<void>::Invoke;
 
     std::type_index GetGenericType() const override { return typeid(T); }
+    const Engine::TypeInfo* GenericObjectType() const override { return Detail::RefTarget<T>::Get(); }
     // Raises Invoked by the base behaviour, not through the overridable Invoke(), so a preset
     // event sends only the data given here.
     void Invoke(const T& invokeData) final {

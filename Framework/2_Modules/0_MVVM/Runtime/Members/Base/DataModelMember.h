@@ -27,6 +27,8 @@ public:
     std::int32_t GUIDHash() const final { return Core::Runtime::GUIDField::StringToHash(GUID()); }
     // The type of the member's value or payload (void for an event without one).
     virtual std::type_index GetGenericType() const = 0;
+    // For a value or payload that references engine objects (Ref<U>), the registered type U; else null.
+    virtual const Engine::TypeInfo* GenericObjectType() const { return nullptr; }
 
     // Whether a state object fits this member, so that a restore can refuse a bad record before
     // anything changes.

@@ -42,6 +42,7 @@ class GenericDataModelProperty : public DataModelProperty<void> {
 public:
     bool SaveState() const final { return _saveState && ValueTypeIsValidForSaving(); }
     std::type_index GetGenericType() const override { return typeid(T); }
+    const Engine::TypeInfo* GenericObjectType() const override { return Detail::RefTarget<T>::Get(); }
     std::any ObjectValue() const final { return State(); }
     void SetObjectValue(const std::any& value) final { SetState(value); }
 

@@ -30,6 +30,14 @@ struct IsRef : std::false_type {};
 template <typename T>
 struct IsRef<Engine::Ref<T>> : std::true_type {};
 template <typename T>
+struct RefTarget {
+    static const Engine::TypeInfo* Get() { return nullptr; }
+};
+template <typename T>
+struct RefTarget<Engine::Ref<T>> {
+    static const Engine::TypeInfo* Get() { return &Engine::TypeOf<T>(); }
+};
+template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
