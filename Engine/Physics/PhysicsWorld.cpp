@@ -92,7 +92,7 @@ public:
         if (sa.single && sb.single) {
             return m_impl.CollidersMayTouch(*sa.single, *sb.single);
         }
-        if (!m_impl.ignored.empty() && SmallAndAllIgnored(sa, sb)) {
+        if (SmallAndAllIgnored(sa, sb)) {
             return false;
         }
         const std::uint32_t bitsA = sa.single ? (1u << (sa.single->layer & 31)) : sa.body->layerBits;
@@ -784,6 +784,24 @@ std::vector<std::pair<PhysicsCallbacks*, Ref<Component>>> ReceiversOf(Collider& 
     return out;
 }
 
+bool Listens(SceneObject& o) {
+    for (auto& comp : o.Components()) {
+        if (dynamic_cast<PhysicsCallbacks*>(comp.get()) && comp->IsActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether anything hears about this collider (most contacts have no listener: skip their data).
+bool HasReceivers(Collider& c) {
+    if (Listens(c.Owner())) {
+        return true;
+    }
+    Rigidbody* rb = c.AttachedRigidbody();
+    return rb && &rb->Owner() != &c.Owner() && Listens(rb->Owner());
+}
+
 template <typename F>
 void Notify(Collider& c, F&& f) {
     for (auto& [cb, ref] : ReceiversOf(c)) {
@@ -890,6 +908,9 @@ void PhysicsWorld::Impl::DispatchContacts() {
     };
     std::vector<Event> events[3];
     for (auto& [key, acc] : touching) {
+        if (!HasReceivers(*acc.a->collider) && !HasReceivers(*acc.b->collider)) {
+            continue;
+        }
         Event e;
         e.kind = contacts.count(key) ? Stay : Enter;
         e.a = acc.a->collider;
@@ -899,7 +920,7 @@ void PhysicsWorld::Impl::DispatchContacts() {
         events[e.kind].push_back(std::move(e));
     }
     for (auto& [key, st] : contacts) {
-        if (touching.count(key)) {
+        if (touching.count(key) || (!HasReceivers(*st.a->collider) && !HasReceivers(*st.b->collider))) {
             continue;
         }
         Event e;
@@ -1041,16 +1062,18 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (a == b) {
         return;
     }
-    const std::uint64_t key = Impl::PairKey(a->Serial(), b->Serial());
-    if (ignore) {
-        if (m_impl->ignored.insert(key).second) {
-            m_impl->ignoredBy[a].push_back(b);
-            m_impl->ignoredBy[b].push_back(a);
+    auto bySerial = [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); };
+    auto link = [&](Collider* from, Collider* to) {
+        auto& list = from->m_ignored;
+        auto it = std::lower_bound(list.begin(), list.end(), to, bySerial);
+        if (ignore && (it == list.end() || *it != to)) {
+            list.insert(it, to);
+        } else if (!ignore && it != list.end() && *it == to) {
+            list.erase(it);
         }
-    } else if (m_impl->ignored.erase(key)) {
-        std::erase(m_impl->ignoredBy[a], b);
-        std::erase(m_impl->ignoredBy[b], a);
-    }
+    };
+    link(a, b);
+    link(b, a);
     // Forget the pair's current contacts so that the change shows in the next step.
     auto objectOf = [&](Collider* c) -> btCollisionObject* {
         ColliderRecord* r = c->m_record;
@@ -1264,15 +1287,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider* collider) {
-    auto it = m_impl->ignoredBy.find(collider);
-    if (it == m_impl->ignoredBy.end()) {
-        return;
-    }
-    for (const Collider* other : it->second) {
-        m_impl->ignored.erase(Impl::PairKey(collider->Serial(), other->Serial()));
-        std::erase(m_impl->ignoredBy[other], collider);
-    }
-    m_impl->ignoredBy.erase(collider);
+    collider->ForgetIgnoredPairs();
 }
 
 void PhysicsWorld::ColliderChanged(Collider* collider) {

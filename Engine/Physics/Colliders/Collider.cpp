@@ -57,6 +57,14 @@ Collider::~Collider() {
     if (m_world) {
         m_world->RemoveCollider(this);
     }
+    ForgetIgnoredPairs();
+}
+
+void Collider::ForgetIgnoredPairs() {
+    for (Collider* other : m_ignored) {
+        std::erase(other->m_ignored, this);
+    }
+    m_ignored.clear();
 }
 
 void Collider::OnEnable() {
@@ -71,11 +79,7 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     OnDisable();
-    if (Runtime* rt = Runtime::TryCurrent()) {
-        if (auto* w = rt->FindSystem<PhysicsWorld>()) {
-            w->ColliderDestroyed(this);
-        }
-    }
+    ForgetIgnoredPairs();
 }
 
 void Collider::OnParentChanged() {

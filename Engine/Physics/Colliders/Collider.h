@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Scene/Component.h"
@@ -69,6 +70,9 @@ private:
     std::uint32_t m_serial = 0;
     PhysicsWorld* m_world = nullptr;
     ColliderRecord* m_record = nullptr;
+    // Colliders this one does not collide with, by serial; both sides list each other.
+    std::vector<Collider*> m_ignored;
+    void ForgetIgnoredPairs();
 };
 
 // Axis-aligned box in the object's space.

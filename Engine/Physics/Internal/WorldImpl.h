@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -102,8 +103,6 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
 
     std::uint32_t layerMatrix[32];
-    std::unordered_set<std::uint64_t> ignored;
-    std::unordered_map<const Collider*, std::vector<const Collider*>> ignoredBy;
 
     // Touching pairs of the last step, by (lower serial, higher serial).
     struct PairState {
@@ -121,8 +120,15 @@ struct PhysicsWorld::Impl {
         }
         return (static_cast<std::uint64_t>(a) << 32) | b;
     }
-    bool PairIgnored(const Collider* a, const Collider* b) const {
-        return !ignored.empty() && ignored.count(PairKey(a->Serial(), b->Serial())) != 0;
+    static bool PairIgnored(const Collider* a, const Collider* b) {
+        if (a->m_ignored.empty() || b->m_ignored.empty()) {
+            return false;
+        }
+        const Collider* shorter = a->m_ignored.size() <= b->m_ignored.size() ? a : b;
+        const Collider* other = shorter == a ? b : a;
+        auto it = std::lower_bound(shorter->m_ignored.begin(), shorter->m_ignored.end(), other->Serial(),
+                                   [](const Collider* c, std::uint32_t s) { return c->Serial() < s; });
+        return it != shorter->m_ignored.end() && *it == other;
     }
     bool LayersCollide(int la, int lb) const { return (layerMatrix[la & 31] >> (lb & 31)) & 1u; }
     bool CollidersMayTouch(const ColliderRecord& a, const ColliderRecord& b) const;
