@@ -264,6 +264,7 @@ struct Formatter::Build {
 struct Formatter::Fill {
     const Formatter& f;
     std::size_t values = 0;
+    std::size_t text = 0;
     std::size_t offset = 0;
     std::vector<const void*> open; // objects being filled, to refuse cycles
     Plans plans{f};
@@ -279,6 +280,13 @@ struct Formatter::Fill {
         if (++values > f.m_settings.maxValues) {
             Fail(fmt::format("more than {0} values", f.m_settings.maxValues));
         }
+    }
+
+    void Text(const std::string& s) {
+        if (s.size() > f.m_settings.maxTextBytes - text) {
+            Fail(fmt::format("more than {0} bytes of text", f.m_settings.maxTextBytes));
+        }
+        text += s.size();
     }
 
     StreamName Bind(const std::string& library, const std::string& type) const {
@@ -370,6 +378,7 @@ struct Formatter::Fill {
             if (v.IsNull()) {
                 static_cast<std::string*>(dst)->clear();
             } else if (const std::string* s = v.AsString()) {
+                Text(*s);
                 *static_cast<std::string*>(dst) = *s;
             } else {
                 Mismatch(c, v, where);
@@ -550,6 +559,7 @@ struct Formatter::Fill {
         case Value::Kind::Primitive:
             return std::visit([](const auto& x) { return std::any(x); }, v.AsPrimitive()->Data());
         case Value::Kind::String:
+            Text(*v.AsString());
             return std::any(*v.AsString());
         case Value::Kind::Class: {
             const ClassObject& obj = *v.AsClass();
@@ -637,7 +647,7 @@ Graph Formatter::ToGraph(const std::any& root) const {
 }
 
 std::any Formatter::FromGraph(const Graph& graph) const {
-    Fill fill{*this, 0, 0, {}, Plans{*this}};
+    Fill fill{*this, 0, 0, 0, {}, Plans{*this}};
     return fill.ToAny(graph.Root(), 0);
 }
 

@@ -26,6 +26,8 @@ struct FormatterSettings {
     int maxDepth = 64;
     /// Most values built from one graph; a record shared by many references counts at every use.
     std::size_t maxValues = 1u << 22;
+    /// Most bytes of text built from one graph, counting a shared string at every use.
+    std::size_t maxTextBytes = 1u << 26;
 };
 
 // Writes C++ values as object graphs and builds them back, through the names table, the type

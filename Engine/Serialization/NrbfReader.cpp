@@ -414,6 +414,9 @@ private:
         if (type != RecordType::ClassWithId && !m_layouts.emplace(id, layout).second) {
             Fail(at, fmt::format("class metadata id {0} appears twice", id));
         }
+        // Member slots count as elements: a wide layout reused by id with runs of nulls would
+        // otherwise let a few bytes claim any amount of memory.
+        Elements(at, layout->memberNames.size());
         ClassObject& obj = m_graph.NewClass(layout, inlined);
         obj.SetOffset(at);
         Register(id, at, Known::Of(&obj));
@@ -456,7 +459,7 @@ private:
             case RecordType::MemberReference: {
                 std::int32_t id = Int32();
                 if (const Known* k = m_known.Find(id)) {
-                    slot.Get() = Resolve(*k);
+                    slot.Get() = Resolve(*k, at);
                 } else {
                     m_fixups.push_back({slot, id, at});
                 }
@@ -487,7 +490,7 @@ private:
         }
     }
 
-    Value Resolve(const Known& k) const {
+    Value Resolve(const Known& k, std::size_t at) {
         switch (k.kind) {
         case Known::Kind::Class: {
             auto* c = static_cast<ClassObject*>(k.ptr);
@@ -498,15 +501,25 @@ private:
         case Known::Kind::Array:
             return Value(static_cast<ArrayObject*>(k.ptr));
         case Known::Kind::StringInClass:
-            return static_cast<ClassObject*>(k.ptr)->MemberValue(k.index);
+            return CopyText(static_cast<ClassObject*>(k.ptr)->MemberValue(k.index), at);
         case Known::Kind::StringInArray:
-            return (*static_cast<ArrayObject*>(k.ptr))[k.index];
+            return CopyText((*static_cast<ArrayObject*>(k.ptr))[k.index], at);
         case Known::Kind::StringTop:
-            return Value(*static_cast<std::string*>(k.ptr));
+            return CopyText(Value(*static_cast<std::string*>(k.ptr)), at);
         case Known::Kind::None:
             break;
         }
         return {};
+    }
+
+    // Every reference to a string copies it, so copies are bounded apart from the input's size.
+    Value CopyText(const Value& text, std::size_t at) {
+        std::size_t n = text.AsString() ? text.AsString()->size() : 0;
+        if (n > m_settings.maxTextCopies - m_textCopied) {
+            Fail(at, fmt::format("strings referenced for more than {0} bytes", m_settings.maxTextCopies));
+        }
+        m_textCopied += n;
+        return text;
     }
 
     void Elements(std::size_t at, std::size_t count) {
@@ -646,10 +659,10 @@ private:
             if (!k) {
                 Fail(f.at, fmt::format("reference to object {0}, which the stream does not hold", f.id));
             }
-            f.slot.Get() = Resolve(*k);
+            f.slot.Get() = Resolve(*k, f.at);
         }
         if (const Known* root = m_known.Find(rootId)) {
-            m_graph.SetRoot(Resolve(*root));
+            m_graph.SetRoot(Resolve(*root, m_size));
         } else if (!nullRoot) {
             Fail(m_size, fmt::format("the root object {0} is not in the stream", rootId));
         }
@@ -674,6 +687,7 @@ private:
     std::vector<Fixup> m_fixups;
     std::size_t m_objectCount = 0;
     std::size_t m_elementCount = 0;
+    std::size_t m_textCopied = 0;
 };
 
 } // namespace

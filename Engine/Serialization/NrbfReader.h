@@ -14,8 +14,10 @@ struct ReaderSettings {
     int maxDepth = 64;
     /// Most objects (classes, arrays, strings) in one stream.
     std::size_t maxObjects = 1u << 20;
-    /// Most array elements in one stream, all arrays together; null runs count every null.
+    /// Most array elements and class members in one stream, all together; null runs count every null.
     std::size_t maxElements = 1u << 21;
+    /// Most bytes of text copied by references to strings written once.
+    std::size_t maxTextCopies = 1u << 26;
 };
 
 // Reads one stream into a graph. Every malformed, truncated or oversized input throws FormatError

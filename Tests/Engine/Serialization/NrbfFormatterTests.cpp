@@ -517,6 +517,19 @@ TEST(NrbfFormatter, CyclesAndSharedBlowUpsAreRefused) {
     settings.maxValues = 100000;
     Formatter wide(Names(), SurrogateSelector::EngineTypes(), settings);
     EXPECT_THROW(wide.Deserialize(doubling.data()), Engine::FormatError);
+
+    // Twenty doubling levels over one 64 KB string: few values, but 64 GB of text.
+    Bytes text = Bytes().header(1);
+    for (int i = 1; i <= 20; ++i) {
+        text.u8(16).i32(i).i32(2).u8(9).i32(i + 1).u8(9).i32(i + 1);
+    }
+    text.u8(17).i32(21).i32(1).u8(6).i32(22).str(std::string(1 << 16, 'x')).end();
+    try {
+        f.Deserialize(text.data());
+        ADD_FAILURE() << "built 64 GB of text";
+    } catch (const Engine::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("bytes of text"), std::string::npos) << e.what();
+    }
 }
 
 TEST(NrbfFormatter, BoxedPrimitiveAndNullRoots) {

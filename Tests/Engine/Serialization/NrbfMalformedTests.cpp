@@ -92,6 +92,24 @@ std::vector<Case> Cases() {
         31, "array elements");
     add("lower bound overflows", Bytes().header(1).u8(7).i32(1).u8(3).i32(1).i32(10).i32(0x7FFFFFFF).end(),
         31, "overflow");
+    // A class of 200,000 object members, then objects reusing it with one null run each: 14 bytes
+    // apiece that would claim 200,000 slots each.
+    Bytes wide = Bytes().header(1).u8(2).i32(1).str("W").i32(200000);
+    for (int i = 0; i < 200000; ++i) {
+        wide.u8(0);
+    }
+    wide.u8(14).i32(200000);
+    for (int i = 0; i < 20; ++i) {
+        wide.u8(1).i32(2 + i).i32(1).u8(14).i32(200000);
+    }
+    add("wide layout reused with null runs", wide.end(), 200033 + 14 * 9, "array elements");
+    // A 1 MB string referenced a hundred times over from an object array.
+    Bytes text = Bytes().header(1).u8(16).i32(1).i32(101).u8(6).i32(2).str(std::string(1 << 20, 't'));
+    std::size_t firstRef = text.size();
+    for (int i = 0; i < 100; ++i) {
+        text.u8(9).i32(2);
+    }
+    add("one string referenced past the text bound", text.end(), firstRef + 5 * 64, "strings referenced");
     // Each inline class opens another level.
     Bytes deep = Bytes().header(1).library(2, "L");
     deep.u8(5).i32(1).str("C").i32(1).str("m").u8(2).i32(2);
