@@ -636,8 +636,12 @@ Graph Formatter::ToGraph(const std::any& root) const {
     if (root.has_value()) {
         const Codec& c = b.CodecOf(root.type(), "the root");
         if (c.kind == Codec::Kind::Primitive) {
-            ClassObject& box = g.NewClass(std::string(SystemName(c.primitive)), {}, false);
-            box.Add(std::string(BoxMember), c.get(c.inConstAny(root)));
+            auto layout = std::make_shared<ClassLayout>();
+            layout->name = SystemName(c.primitive);
+            layout->memberNames.emplace_back(BoxMember);
+            layout->memberTypes.push_back(TypeSpec::Of(c.primitive));
+            ClassObject& box = g.NewClass(std::move(layout), false);
+            box.MemberValue(0) = Value(c.get(c.inConstAny(root)));
             g.SetRoot(&box);
             return g;
         }
