@@ -1,4 +1,9 @@
 tv_area(NAME EngineSerialization DIR Engine/Serialization DEPS Engine)
+# GCC 12 with the sanitizers reports variants nested in variants (a primitive in a graph value) as
+# maybe uninitialized; the optimiser's guess, not a fault. Public: every includer builds them.
+if(TV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(EngineSerialization PUBLIC -Wno-maybe-uninitialized)
+endif()
 
 # The reader's fuzz target needs libFuzzer, so it exists only in a clang build that asks for it:
 #   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTV_FUZZ=ON
