@@ -61,8 +61,21 @@ void AssetDatabase::Remove(Asset* asset) {
     m_assets.erase(it);
 }
 
+void AssetDatabase::Quarantine(Asset* asset) {
+    auto it = std::find_if(m_assets.begin(), m_assets.end(), [&](auto& p) { return p.get() == asset; });
+    if (it == m_assets.end()) {
+        return;
+    }
+    m_byGuid.erase(asset->Guid());
+    m_failed.push_back(std::move(*it));
+    m_assets.erase(it);
+}
+
 void AssetDatabase::Clear() {
     m_byGuid.clear();
+    while (!m_failed.empty()) {
+        m_failed.pop_back();
+    }
     // Later assets may refer to earlier ones; free newest first.
     while (!m_assets.empty()) {
         m_assets.pop_back();
@@ -172,8 +185,9 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         }
     }
 
-    // Pass 2: fields and references.
-    for (auto& p : pending) {
+    // Pass 2: templates first, so references to their objects resolve whatever the file order;
+    // then every other asset's fields and references.
+    auto readOne = [&](Pending& p) {
         ReadContext ctx;
         ctx.file = p.file;
         if (!p.pointer.empty()) {
@@ -201,10 +215,21 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             p.failed = true;
             ok = false;
         }
+    };
+    for (auto& p : pending) {
+        if (dynamic_cast<Prefab*>(p.asset)) {
+            readOne(p);
+        }
     }
     for (auto& p : pending) {
+        if (!dynamic_cast<Prefab*>(p.asset)) {
+            readOne(p);
+        }
+    }
+    // A failed asset leaves the index but stays allocated: others read earlier may point at it.
+    for (auto& p : pending) {
         if (p.failed) {
-            Remove(p.asset);
+            Quarantine(p.asset);
         }
     }
     std::erase_if(pending, [](auto& p) { return p.failed; });

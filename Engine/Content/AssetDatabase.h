@@ -70,7 +70,10 @@ public:
     static std::string NewGuid();
 
 private:
+    void Quarantine(Asset* asset);
+
     std::vector<std::unique_ptr<Asset>> m_assets;
+    std::vector<std::unique_ptr<Asset>> m_failed;
     std::unordered_map<std::string, Asset*> m_byGuid;
 };
 

@@ -270,3 +270,38 @@ TEST(TypeRegistryTest, NamesBasesFieldsAndDefaults) {
 }
 
 } // namespace
+
+namespace {
+
+class Holder : public Asset {
+public:
+    Ref<Engine::SceneObject> templateRoot;
+    Tuning* tuning = nullptr;
+};
+ENGINE_REFLECT(Holder) {
+    type.Name("Tests.Holder")
+        .Base<Asset>()
+        .Field("templateRoot", &Holder::templateRoot)
+        .Field("tuning", &Holder::tuning);
+}
+
+TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndFailedAssetsStayAllocated) {
+    AssetDatabase db;
+    bool ok = db.LoadJson(
+        {{"a.json",
+          nlohmann::json::parse(R"({"$type": "Tests.Holder", "guid": "h", "templateRoot": {"$asset": "p"},
+                                              "tuning": "bad"})")},
+         {"b.json",
+          nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "p", "root": {"name": "Shell"}})")},
+         {"c.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "bad", "level": "x"})")}});
+    EXPECT_FALSE(ok);
+    auto* holder = db.Find<Holder>("h");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->templateRoot.Get(), nullptr);
+    EXPECT_EQ(holder->templateRoot->Name(), "Shell");
+    EXPECT_EQ(db.Find("bad"), nullptr) << "a failed asset leaves the index";
+    ASSERT_NE(holder->tuning, nullptr) << "read before its target failed";
+    EXPECT_EQ(holder->tuning->level, 3) << "and still allocated";
+}
+
+} // namespace
