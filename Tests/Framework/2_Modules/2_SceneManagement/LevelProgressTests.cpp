@@ -135,16 +135,33 @@ TEST_F(LevelProgressTest, CompletingCountsEveryTimeAndStoresTheFollowingLevel) {
     EXPECT_EQ(completed->Value(), 3);
 }
 
-TEST_F(LevelProgressTest, UnsetPropertiesKeepNothingAndAreReported) {
+TEST_F(LevelProgressTest, ConstantsKeepTheProgressInTheManagerItself) {
+    using Tavrin::MVVM::Runtime::NullableString;
+    using Tavrin::MVVM::Runtime::ValueProvider;
+    WorldGraphManager::References constants;
+    constants.NextLevelGUID = ValueProvider<NullableString>(NullableString("guid-level2"));
+    constants.CompletedLevelsCount = ValueProvider<std::int32_t>(5);
+    constants.CurrentLevelNumber = ValueProvider<std::int32_t>(0);
+    manager->SetReferences(constants);
+    Boot();
+    EXPECT_EQ(WorldGraphManager::Level().Handle(), Handle("level2"));
+    EXPECT_EQ(manager->Data().CurrentLevelNumber.Value(), 5);
+    WorldGraphManager::TryCompleteLevel();
+    EXPECT_EQ(manager->Data().CompletedLevelsCount.Value(), 6);
+    EXPECT_EQ(manager->Data().NextLevelGUID.Value(), NullableString("guid-level3"));
+    EXPECT_EQ(completed->Value(), 0) << "the model is not touched";
+}
+
+TEST_F(LevelProgressTest, UnboundPropertiesAreReportedAndFailClearly) {
     manager->SetReferences({});
     Boot();
-    EXPECT_TRUE(log.Contains(Engine::LogType::Warning,
-                             "WorldGraphManager (LevelsManager): Some level progress "
-                             "properties are not set"));
-    EXPECT_EQ(WorldGraphManager::Level().Handle(), Handle("level1"));
-    WorldGraphManager::TryCompleteLevel();
-    EXPECT_EQ(completed->Value(), 0);
-    EXPECT_EQ(Next(), "<none>");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "WorldGraphManager (LevelsManager): A level progress "
+                                                       "property is not bound"));
+    // Reading the saved level fails, so nothing loads.
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "Object reference not set to an instance of an object."));
+    EXPECT_FALSE(WorldGraphManager::IsLoading());
+    EXPECT_EQ(WorldGraphManager::Level().Handle(), nullptr);
+    EXPECT_THROW(manager->CompleteLevel(), Engine::NullReferenceError);
 }
 
 TEST_F(LevelProgressTest, ButtonsOfTheQuickSuccessionKindAreRefusedWhileALoadRuns) {

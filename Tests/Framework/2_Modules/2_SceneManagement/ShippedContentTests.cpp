@@ -83,3 +83,39 @@ TEST_F(ShippedFlowTest, TheGameBootsThroughPreloadingAndTheStartSceneIntoTheFirs
 }
 
 } // namespace
+
+namespace {
+
+// One run of the game program: boot, complete the current level, move on, quit (which saves).
+std::string RunOnce(const Engine::RuntimeSettings& settings, int completions) {
+    Engine::Runtime runtime(settings);
+    EXPECT_TRUE(runtime.Boot());
+    std::string bootedInto;
+    for (int done = 0; done < completions;) {
+        for (int i = 0; i < 300 && !(WorldGraphManager::Level().Loaded() && !WorldGraphManager::IsLoading());
+             ++i) {
+            runtime.Step(1.0f / 60.0f);
+        }
+        if (!WorldGraphManager::Level().Loaded()) {
+            ADD_FAILURE() << "no level loaded";
+            break;
+        }
+        if (bootedInto.empty()) {
+            bootedInto = WorldGraphManager::Level().Handle()->Name();
+        }
+        WorldGraphManager::TryCompleteLevel();
+        if (++done < completions) {
+            WorldGraphManager::TryLoadNextLevel();
+        }
+    }
+    runtime.Shutdown();
+    return bootedInto;
+}
+
+TEST_F(ShippedFlowTest, ProgressCarriesOverFromOneRunToTheNext) {
+    EXPECT_EQ(RunOnce(Settings(), 1), "Level1");
+    EXPECT_EQ(RunOnce(Settings(), 2), "Level2") << "the level after the completed one";
+    EXPECT_EQ(RunOnce(Settings(), 1), "Level1") << "completing the last level returns to the entry";
+}
+
+} // namespace

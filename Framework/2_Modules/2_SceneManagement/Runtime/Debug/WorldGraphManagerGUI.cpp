@@ -109,14 +109,16 @@ void WorldGraphManagerGUI::OnDrawGui() {
     }
     const SceneWorkflow& level = WorldGraphManager::Level();
     const SceneWorkflow& environment = WorldGraphManager::Environment();
-    Engine::Gui::Label(next(), "Loaded level scene: " + (level.Scene() ? level.Scene()->Name() : std::string()),
+    Engine::Gui::Label(next(),
+                       "Loaded level scene: " + (level.Scene() ? level.Scene()->Name() : std::string()),
                        Defaults::lableStyle());
     Engine::Gui::Label(next(), "Loaded level handle: " + NameOf(level.Handle()), Defaults::lableStyle());
     Engine::Gui::Label(next(),
                        "Loaded environment scene: " +
                            (environment.Scene() ? environment.Scene()->Name() : std::string()),
                        Defaults::lableStyle());
-    Engine::Gui::Label(next(), "Loaded environment handle: " + NameOf(environment.Handle()), Defaults::lableStyle());
+    Engine::Gui::Label(next(), "Loaded environment handle: " + NameOf(environment.Handle()),
+                       Defaults::lableStyle());
     Engine::Gui::Label(next(), "Current graph manager: " + NameOf(WorldGraphManager::CurrentManager()),
                        Defaults::lableStyle());
 }

@@ -25,9 +25,7 @@ void LinerPreloadingConstructor::Reflect(Engine::TypeBuilder<LinerPreloadingCons
 ENGINE_REFLECT_MEMBER(LinerPreloadingConstructor);
 
 void LinerPreloadingConstructor::SetPurpose(const std::string& purpose) {
-    if (_activePurpose) {
-        _activePurpose->SetValue(purpose);
-    }
+    _activePurpose.SetValue(purpose);
 }
 
 Engine::Routine LinerPreloadingConstructor::LoadingBehavior(PreloadingModulesManager& manager) {

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Framework/0_Core/Types/Runtime/Optional.h"
-#include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/ValueProviders/ValueProvider.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/Preloading/PreloadingModule.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/Preloading/PreloadingModulesConstructor.h"
 
@@ -20,7 +20,9 @@ public:
     void SetPurpose(const std::string& purpose) override;
 
     // Authoring.
-    void SetActivePurpose(MVVM::Runtime::Members::StringProperty* property) { _activePurpose = property; }
+    void SetActivePurpose(MVVM::Runtime::ValueProvider<MVVM::Runtime::NullableString> purpose) {
+        _activePurpose = std::move(purpose);
+    }
     void SetDefaultPurpose(std::string purpose) { _defaultPurpose = std::move(purpose); }
     void SetFinishPurpose(Core::Runtime::Optional<std::string> purpose) {
         _finishPurpose = std::move(purpose);
@@ -30,8 +32,8 @@ public:
     static void Reflect(Engine::TypeBuilder<LinerPreloadingConstructor>& type);
 
 private:
-    /// The model property the loading screen shows the current purpose from.
-    MVVM::Runtime::Members::StringProperty* _activePurpose = nullptr;
+    /// Where the current purpose goes: the model property the loading screen shows.
+    MVVM::Runtime::ValueProvider<MVVM::Runtime::NullableString> _activePurpose;
     /// The purpose shown before the first step.
     std::string _defaultPurpose;
     /// When enabled, the purpose shown after each step.

@@ -38,7 +38,8 @@ public:
     static void Reflect(Engine::TypeBuilder<WorldGraphEventInvokeButton>& type);
 
 private:
-    void OnLevelEvent(Tavrin::SceneManagement::Runtime::WorldGraphManager*, Tavrin::SceneManagement::Runtime::SceneHandle*) {
+    void OnLevelEvent(Tavrin::SceneManagement::Runtime::WorldGraphManager*,
+                      Tavrin::SceneManagement::Runtime::SceneHandle*) {
         UpdateState();
     }
 

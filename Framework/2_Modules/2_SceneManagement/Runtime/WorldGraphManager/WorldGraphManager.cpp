@@ -115,9 +115,15 @@ void WorldGraphManager::Init() {
         _graphSelector = _defaultSelector.get();
     }
     _graphSelector->Init(this);
-    if (!_references.NextLevelGUID || !_references.CompletedLevelsCount || !_references.CurrentLevelNumber) {
-        SceneManager::Log("Some level progress properties are not set; that progress is not kept", this,
-                          Engine::LogType::Warning);
+    const MVVM::Runtime::IValueProvider* providers[] = {
+        &_references.NextLevelGUID, &_references.CompletedLevelsCount, &_references.CurrentLevelNumber};
+    for (const MVVM::Runtime::IValueProvider* provider : providers) {
+        if (provider->InPropertyMode() && !provider->Property()->HasReference()) {
+            SceneManager::Log(
+                "A level progress property is not bound; loading and completing levels will fail", this,
+                Engine::LogType::Warning);
+            break;
+        }
     }
 }
 
@@ -318,28 +324,19 @@ std::vector<WorldGraph*> WorldGraphManager::GetUsedGraphs() const {
 }
 
 std::string WorldGraphManager::ReadNextLevelGUID() const {
-    if (!_references.NextLevelGUID) {
-        return {};
-    }
-    return _references.NextLevelGUID->Value().value_or(std::string());
+    return _references.NextLevelGUID.Value().value_or(std::string());
 }
 void WorldGraphManager::WriteNextLevelGUID(const std::string& guid) {
-    if (_references.NextLevelGUID) {
-        _references.NextLevelGUID->SetValue(guid);
-    }
+    _references.NextLevelGUID.SetValue(guid);
 }
 int WorldGraphManager::ReadCompletedLevelsCount() const {
-    return _references.CompletedLevelsCount ? _references.CompletedLevelsCount->Value() : 0;
+    return _references.CompletedLevelsCount.Value();
 }
 void WorldGraphManager::WriteCompletedLevelsCount(int count) {
-    if (_references.CompletedLevelsCount) {
-        _references.CompletedLevelsCount->SetValue(count);
-    }
+    _references.CompletedLevelsCount.SetValue(count);
 }
 void WorldGraphManager::WriteCurrentLevelNumber(int number) {
-    if (_references.CurrentLevelNumber) {
-        _references.CurrentLevelNumber->SetValue(number);
-    }
+    _references.CurrentLevelNumber.SetValue(number);
 }
 
 } // namespace Tavrin::SceneManagement::Runtime

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/ValueProviders/ValueProvider.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneManager/SceneManagerModuleBase.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraph/WorldGraphSelector.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/SceneWorkflow.h"
@@ -20,15 +21,15 @@ public:
     using HandleEventCallback = SceneWorkflow::HandleEventCallback;
     using HandleAndSceneEventCallback = SceneWorkflow::HandleAndSceneEventCallback;
 
-    // The model properties that hold the player's level progress, so that it is saved with the
-    // models. A property left unset reads as empty or zero and keeps nothing.
+    // Where the player's level progress is kept: model properties, so that it is saved with the
+    // models, or constants of the manager itself.
     struct References {
         /// The GUID of the level being loaded, or after a completion of the level that follows it.
-        MVVM::Runtime::Members::StringProperty* NextLevelGUID = nullptr;
+        MVVM::Runtime::ValueProvider<MVVM::Runtime::NullableString> NextLevelGUID;
         /// How many times a level was completed.
-        MVVM::Runtime::Members::IntProperty* CompletedLevelsCount = nullptr;
+        MVVM::Runtime::ValueProvider<std::int32_t> CompletedLevelsCount;
         /// The count taken when the level scene loaded: the number shown for the level.
-        MVVM::Runtime::Members::IntProperty* CurrentLevelNumber = nullptr;
+        MVVM::Runtime::ValueProvider<std::int32_t> CurrentLevelNumber;
 
         static void Reflect(Engine::TypeBuilder<References>& type);
     };
@@ -82,7 +83,7 @@ public:
         _customGraphSelector = std::move(selector);
     }
     void SetLoadFromSave(bool value) { _loadFromSave = value; }
-    void SetReferences(References references) { _references = references; }
+    void SetReferences(References references) { _references = std::move(references); }
 
     static void Reflect(Engine::TypeBuilder<WorldGraphManager>& type);
 
