@@ -294,6 +294,25 @@ TEST_F(TweenBehaviour, UnreleasedTweenReturnsItsModules) {
     EXPECT_EQ(RecordModule::Pool().CountActive(), active);
 }
 
+TEST_F(TweenBehaviour, EveryModuleRunsInTheOrderAdded) {
+    std::vector<std::string> order;
+    auto probe = [&order](int id) {
+        return ValueModule<float>::Get([] { return 0.0f; },
+                                       [&order, id](const float&) { order.push_back(std::to_string(id)); },
+                                       [](const float& a, const float&, float) { return a; }, 0.0f);
+    };
+    const int active = ValueModule<float>::Pool().CountActive();
+    TweenHandle handle = Tween::Create(1);
+    for (int id = 1; id <= 4; ++id) {
+        handle.AddModule(probe(id));
+    }
+    EXPECT_EQ(static_cast<Tween&>(*handle.Value()).ModuleCount(), 4);
+    handle.Value()->Update(0.5f, 0.5f);
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3", "4"}));
+    handle.Value()->Dispose();
+    EXPECT_EQ(ValueModule<float>::Pool().CountActive(), active);
+}
+
 TEST_F(TweenBehaviour, ValueModuleCapturesItsStartWhenAdded) {
     Driven d{2};
     TweenHandle handle = Tween::Create(1);

@@ -41,7 +41,12 @@ public:
     // Releases what the tween holds (modules, member tweens).
     virtual void Dispose() = 0;
 
+    // Memory the next update will read first (a tween's first module), for engines to fetch
+    // ahead of the walk; null when there is none.
+    const void* PrefetchHint() const { return m_prefetchHint; }
+
 protected:
+    const void* m_prefetchHint = nullptr;
     bool m_pushed = false;
     bool m_stopped = false;
     bool m_paused = false;

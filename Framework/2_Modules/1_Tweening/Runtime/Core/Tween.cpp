@@ -22,16 +22,10 @@ ENGINE_REFLECT(LoopType) {
 }
 
 namespace {
-using ModuleList = std::vector<ITweenModule*>;
 using ModuleListPool = Engine::ListPool<ITweenModule*>;
 
 constexpr int LargestLoopCount = std::numeric_limits<int>::max();
 constexpr float LargestDelta = std::numeric_limits<float>::max();
-
-const ModuleList& NoModules() {
-    static const ModuleList none;
-    return none;
-}
 } // namespace
 
 TweenHandle Tween::Create(float duration) {
@@ -45,10 +39,10 @@ TweenHandle Tween::Create(float duration, float delay) {
 
 Tween::Tween(Token, float duration, float delay, int maxLoopCount, LoopType loopType,
              TweenDelegates::Ease ease, bool ignoreTimescale)
-    : m_modules(ModuleListPool::Get()), m_loopType(loopType),
-      m_maxLoopCount(maxLoopCount < 0 ? LargestLoopCount : maxLoopCount), m_ignoreTimescale(ignoreTimescale),
-      m_delay(delay), m_delayEnded(delay <= 0), m_tweenStartTriggered(m_delayEnded), m_duration(duration),
-      m_ease(ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear)) {}
+    : m_duration(duration), m_loopType(loopType), m_ignoreTimescale(ignoreTimescale),
+      m_delayEnded(delay <= 0), m_tweenStartTriggered(m_delayEnded),
+      m_ease(ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear)),
+      m_maxLoopCount(maxLoopCount < 0 ? LargestLoopCount : maxLoopCount), m_delay(delay) {}
 
 Tween::~Tween() {
     if (!m_disposed) {
@@ -60,10 +54,6 @@ Tween::~Tween() {
     }
 }
 
-const std::vector<ITweenModule*>& Tween::Modules() const {
-    return m_modules ? *m_modules : NoModules();
-}
-
 float Tween::RawProgress() const {
     // Loops of no (or negative) length are over as soon as they are entered.
     if (m_duration <= 0) {
@@ -72,11 +62,13 @@ float Tween::RawProgress() const {
     return std::clamp(m_time / m_duration, 0.0f, 1.0f);
 }
 
+// For a positive duration, time / duration >= 1 exactly when time >= duration, so the end tests
+// compare instead of dividing.
 bool Tween::IsCompleted() const {
     if (m_duration <= 0) {
         return m_zeroLoopEnded;
     }
-    return RawProgress() >= 1.0f;
+    return m_time >= m_duration;
 }
 
 float Tween::MaxDuration() const {
@@ -97,7 +89,19 @@ void Tween::AddModule(ITweenModule* module) {
         return;
     }
     module->Activate(*this);
-    m_modules->push_back(module);
+    if (m_moduleCount == 0) {
+        m_prefetchHint = module;
+    }
+    if (!m_moreModules && m_moduleCount < InlineModules) {
+        m_inlineModules[m_moduleCount++] = module;
+        return;
+    }
+    if (!m_moreModules) {
+        m_moreModules = ModuleListPool::Get();
+        m_moreModules->assign(m_inlineModules, m_inlineModules + m_moduleCount);
+    }
+    m_moreModules->push_back(module);
+    ++m_moduleCount;
 }
 
 void Tween::SetEase(TweenDelegates::Ease ease) {
@@ -142,16 +146,16 @@ void Tween::Update(float scaledDelta, float unscaledDelta) {
         reachedEnd = true;
         m_zeroLoopEnded = true;
     } else {
-        reachedEnd = std::min(m_time / m_duration, 1.0f) >= 1.0f;
+        reachedEnd = m_time >= m_duration;
     }
 
     bool lastLoopEnded = false;
     if (reachedEnd) {
         const bool last = m_loopType == LoopType::None || m_currentLoopCount >= m_maxLoopCount;
         const bool reactivate = !last && m_loopType != LoopType::PingPong;
-        const ModuleList& modules = Modules();
-        for (std::size_t i = 0; i < modules.size(); ++i) {
-            ITweenModule* module = modules[i];
+        // By index: a module's own code may add modules to a tween that is not pushed yet.
+        for (int i = 0; i < m_moduleCount; ++i) {
+            ITweenModule* module = ModuleAt(i);
             module->OnUpdate(std::clamp(Progress(), 0.0f, 1.0f));
             module->OnLoopCompleted();
             if (reactivate && module->RelativeValues()) {
@@ -171,13 +175,10 @@ void Tween::Update(float scaledDelta, float unscaledDelta) {
         }
     }
 
-    {
-        const ModuleList& modules = Modules();
-        if (!modules.empty()) {
-            const float progress = Progress();
-            for (std::size_t i = 0; i < modules.size(); ++i) {
-                modules[i]->OnUpdate(progress);
-            }
+    if (m_moduleCount != 0) {
+        const float progress = Progress();
+        for (int i = 0; i < m_moduleCount; ++i) {
+            ModuleAt(i)->OnUpdate(progress);
         }
     }
 
@@ -208,9 +209,8 @@ void Tween::Stop(bool invokeCallbacks) {
 }
 
 void Tween::ResetValues() {
-    const ModuleList& modules = Modules();
-    for (std::size_t i = 0; i < modules.size(); ++i) {
-        modules[i]->OnUpdate(0.0f);
+    for (int i = 0; i < m_moduleCount; ++i) {
+        ModuleAt(i)->OnUpdate(0.0f);
     }
 }
 
@@ -230,15 +230,24 @@ void Tween::Dispose() {
 
 void Tween::Release() {
     m_disposed = true;
-    ModuleList* modules = m_modules;
-    m_modules = nullptr;
-    if (!modules) {
+    m_prefetchHint = nullptr;
+    // Taken off the tween first: a module's release cannot reach a half-released list.
+    static_assert(InlineModules == 2);
+    ITweenModule* inlineModules[InlineModules] = {m_inlineModules[0], m_inlineModules[1]};
+    const int count = m_moduleCount;
+    std::vector<ITweenModule*>* more = m_moreModules;
+    m_moduleCount = 0;
+    m_moreModules = nullptr;
+    if (more) {
+        for (ITweenModule* module : *more) {
+            module->Dispose();
+        }
+        ModuleListPool::Release(more);
         return;
     }
-    for (ITweenModule* module : *modules) {
-        module->Dispose();
+    for (int i = 0; i < count; ++i) {
+        inlineModules[i]->Dispose();
     }
-    ModuleListPool::Release(modules);
 }
 
 } // namespace Tavrin::Tweening::Runtime

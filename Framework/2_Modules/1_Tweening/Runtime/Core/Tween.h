@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/ITween.h"
@@ -59,7 +60,13 @@ public:
     bool IgnoreTimescale() const { return m_ignoreTimescale; }
     float Delay() const { return m_delay; }
     bool Disposed() const { return m_disposed; }
-    const std::vector<ITweenModule*>& Modules() const;
+    int ModuleCount() const { return m_moduleCount; }
+    std::span<ITweenModule* const> Modules() const {
+        if (m_moreModules) {
+            return {m_moreModules->data(), m_moreModules->size()};
+        }
+        return {m_inlineModules, static_cast<std::size_t>(m_moduleCount)};
+    }
 
     float RawProgress() const;
     // Eased, and not clamped: easings with overshoot leave 0..1.
@@ -80,29 +87,38 @@ private:
     void SetMaxLoopCount(int count) { m_maxLoopCount = count; }
     void MarkPushed() { m_pushed = true; }
     void Release();
+    ITweenModule* ModuleAt(int index) const {
+        return m_moreModules ? (*m_moreModules)[static_cast<std::size_t>(index)] : m_inlineModules[index];
+    }
 
-    std::vector<ITweenModule*>* m_modules;
+    // Laid out for the step: what every update reads comes first.
+    float m_time = 0;
+    float m_duration;
+    int m_direction = 1;
     LoopType m_loopType;
-    int m_maxLoopCount;
-    int m_currentLoopCount = 1;
     bool m_ignoreTimescale;
-    float m_delay;
-    float m_currentDelay = 0;
     bool m_delayEnded;
     bool m_tweenStartTriggered;
     // A loop of no length is over the moment it is entered; this marks that its end was reached.
     bool m_zeroLoopEnded = false;
     bool m_disposed = false;
-    int m_direction = 1;
-    float m_duration;
-    float m_time = 0;
     TweenDelegates::Ease m_ease;
-
+    // Most tweens have one or two modules: they sit here; more move to a list from the shared list
+    // pool. Either way a tween allocates nothing for its modules.
+    static constexpr int InlineModules = 2;
+    ITweenModule* m_inlineModules[InlineModules] = {};
+    int m_moduleCount = 0;
+    std::vector<ITweenModule*>* m_moreModules = nullptr;
     TweenCallbackEvent m_startedEvent;
     TweenCallbackEvent m_updatedEvent;
-    TweenPauseEvent m_pauseChangedEvent;
     TweenCallbackEvent m_newLoopEvent;
     TweenCallbackEvent m_completedEvent;
+    TweenPauseEvent m_pauseChangedEvent;
+
+    int m_maxLoopCount;
+    int m_currentLoopCount = 1;
+    float m_delay;
+    float m_currentDelay = 0;
 };
 
 } // namespace Tavrin::Tweening::Runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -8,9 +9,9 @@
 
 namespace Tavrin::Tweening::Runtime {
 
-// A tween's multicast event. Tweens raise their events on every step, and nearly always nobody
-// listens, so the subscription count is kept beside the shared event and an empty event costs one
-// integer test instead of an atomic load.
+// A tween's multicast event. Tweens raise their events on every step and nearly always nobody
+// listens, so the shared event is made on the first subscription and an event nobody ever
+// subscribed to costs one pointer test (and no memory beyond the pointer).
 template <typename... Args>
 class TweenEvent {
 public:
@@ -18,8 +19,11 @@ public:
     using Handler = typename Event::Handler;
 
     void Subscribe(Handler handler) {
-        m_event.Subscribe(std::move(handler));
-        ++m_count;
+        if (!m_state) {
+            m_state = std::make_unique<State>();
+        }
+        m_state->event.Subscribe(std::move(handler));
+        ++m_state->count;
     }
     // Any callable; the key identifies it for Unsubscribe(key).
     template <typename F>
@@ -44,10 +48,10 @@ public:
     }
 
     bool Unsubscribe(const Handler& handler) {
-        if (!m_event.Unsubscribe(handler)) {
+        if (!m_state || !m_state->event.Unsubscribe(handler)) {
             return false;
         }
-        --m_count;
+        --m_state->count;
         return true;
     }
     bool Unsubscribe(const void* key) { return Unsubscribe(Handler::Keyed(key)); }
@@ -57,20 +61,26 @@ public:
     }
 
     void Raise(Core::Runtime::Detail::EventParam<Args>... args) const {
-        if (m_count != 0) {
-            m_event.Raise(std::forward<Core::Runtime::Detail::EventParam<Args>>(args)...);
+        if (m_state) [[unlikely]] {
+            RaiseListeners(std::forward<Core::Runtime::Detail::EventParam<Args>>(args)...);
         }
     }
 
-    std::size_t Count() const { return m_count; }
-    void Clear() {
-        m_event.Clear();
-        m_count = 0;
-    }
+    std::size_t Count() const { return m_state ? m_state->count : 0; }
 
 private:
-    Event m_event;
-    std::size_t m_count = 0;
+    // Kept out of line so the step that raises nothing stays small.
+    [[gnu::noinline]] void RaiseListeners(Core::Runtime::Detail::EventParam<Args>... args) const {
+        if (m_state->count != 0) {
+            m_state->event.Raise(std::forward<Core::Runtime::Detail::EventParam<Args>>(args)...);
+        }
+    }
+
+    struct State {
+        Event event;
+        std::size_t count = 0;
+    };
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace Tavrin::Tweening::Runtime

@@ -125,7 +125,23 @@ int TweenEngines::EngineBase::SlotOf(const ITween* tween) const {
 }
 
 void TweenEngines::EngineBase::UpdateTweens(float scaledDelta, float unscaledDelta) {
+    // Tweens and their modules live wherever they were allocated; fetching the tweens a few steps
+    // ahead, and their first module when the tween has arrived, hides most of the wait.
+    constexpr int Ahead = 8;
+    constexpr int ModuleAhead = 4;
     for (int local = static_cast<int>(_usedIndexes.size()) - 1; local >= 0; --local) {
+        if (local >= Ahead) {
+            const int next = _usedIndexes[static_cast<std::size_t>(local - Ahead)];
+            __builtin_prefetch(_tweens[static_cast<std::size_t>(next)].get());
+        }
+        if (local >= ModuleAhead) {
+            const int next = _usedIndexes[static_cast<std::size_t>(local - ModuleAhead)];
+            if (const auto* hint =
+                    static_cast<const char*>(_tweens[static_cast<std::size_t>(next)]->PrefetchHint())) {
+                __builtin_prefetch(hint);
+                __builtin_prefetch(hint + 64);
+            }
+        }
         const int actual = _usedIndexes[static_cast<std::size_t>(local)];
         ITween* tween = _tweens[static_cast<std::size_t>(actual)].get();
         if (tween->Stopped() || !tween->Pushed()) {

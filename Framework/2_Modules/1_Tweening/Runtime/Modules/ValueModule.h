@@ -52,12 +52,13 @@ protected:
     }
 
 private:
-    ValueGetter _getter;
+    // What every step reads first.
     ValueSetter _setter;
     ValueLerper _lerper;
-    V _value{};
-    V _toValue{};
     V _fromValue{};
+    V _toValue{};
+    ValueGetter _getter;
+    V _value{};
 };
 
 } // namespace Tavrin::Tweening::Runtime

@@ -1,0 +1,115 @@
+// Cost of advancing tweens through the per-frame engine, against a hand-written loop that does the
+// same arithmetic (the ceiling), and the rate of pushing short tweens that finish at once.
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Engine.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Core/Tween.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Easing/Easing.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Engines/TweenEngines.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Modules/ValueModule.h"
+
+using namespace Tavrin::Tweening::Runtime;
+
+namespace {
+
+constexpr int kTweens = 10000;
+constexpr float kStep = 1.0f / 60.0f;
+
+struct Quiet {
+    Quiet() { Engine::Log::SetStderrEnabled(false); }
+};
+Quiet quiet;
+
+// A runtime whose per-frame engine has room for every tween, and nothing else running.
+struct Stage {
+    Engine::Runtime runtime;
+    TweenEngines::EngineBase* engine = nullptr;
+    explicit Stage(int capacity) {
+        auto* host = Engine::SceneObject::Create("tween_engine");
+        engine = &TweenEngines::CreateEngine<TweenEngines::UpdateEngine>(*host, capacity);
+        runtime.TimeData().fixedDelta = 1e9f; // keep physics steps out of the figure
+        runtime.Step(0);
+    }
+    ~Stage() { TweenEngines::Unregister(*engine); }
+};
+
+float Lerp(const float& a, const float& b, float t) {
+    return a + (b - a) * t;
+}
+
+void BM_EngineFloatTweens(benchmark::State& state) {
+    Stage stage(kTweens);
+    std::vector<float> values(kTweens, 0.0f);
+    for (int i = 0; i < kTweens; ++i) {
+        float* v = &values[static_cast<std::size_t>(i)];
+        Tween::Create(1e9f)
+            .SetEase(&Easing::Quadratic::Out)
+            .AddModule(
+                ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+            .Push(UpdateType::Update);
+    }
+    for (auto _ : state) {
+        stage.runtime.Step(kStep);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_EngineFloatTweens)->Unit(benchmark::kMicrosecond);
+
+// The same work written out by hand: advance the time, ease the progress, write the float.
+void BM_HandWrittenFloatLoop(benchmark::State& state) {
+    struct Item {
+        float time = 0, duration = 1e9f, from = 0, to = 1;
+        float* target = nullptr;
+    };
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<Item> items(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        items[static_cast<std::size_t>(i)].target = &values[static_cast<std::size_t>(i)];
+    }
+    volatile TweenDelegates::Ease::Function easeSource = &Easing::Quadratic::Out;
+    const TweenDelegates::Ease::Function ease = easeSource;
+    for (auto _ : state) {
+        for (Item& item : items) {
+            item.time += kStep;
+            float p = item.time / item.duration;
+            p = p < 0 ? 0 : (p > 1 ? 1 : p);
+            *item.target = item.from + (item.to - item.from) * ease(p);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_HandWrittenFloatLoop)->Unit(benchmark::kMicrosecond);
+
+// Short tweens pushed and finished: creation, module from its pool, slot, first update, end,
+// release, and the next frame's removal.
+void BM_PushAndCompleteChurn(benchmark::State& state) {
+    const int batch = static_cast<int>(state.range(0));
+    Stage stage(batch);
+    float value = 0;
+    float* v = &value;
+    for (auto _ : state) {
+        for (int i = 0; i < batch; ++i) {
+            Tween::Create(0.001f)
+                .AddModule(
+                    ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+                .Push(UpdateType::Update);
+        }
+        stage.runtime.Step(kStep); // every tween finishes and leaves its slot
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+BENCHMARK(BM_PushAndCompleteChurn)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
