@@ -1,4 +1,5 @@
 #include <limits>
+#include <stdexcept>
 
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/TweeningUtil.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Easing/Easing.h"
@@ -258,6 +259,21 @@ TEST_F(TweenBehaviour, DisposeTwiceIsReportedWithoutTheTag) {
     handle.Value()->Dispose();
     EXPECT_EQ(log.Texts(Engine::LogType::Error),
               std::vector<std::string>{"Tween.Dispose() called multiple times"});
+}
+
+TEST_F(TweenBehaviour, TweeningLogFormat) {
+    TweeningUtil::Log("hello");
+    TweeningUtil::Log("bad", Engine::LogType::Warning);
+    const std::runtime_error error("boom");
+    TweeningUtil::LogExceptionWithMessage(&error, "failed: ");
+    TweeningUtil::LogExceptionWithMessage(nullptr, "alone");
+    EXPECT_EQ(log.Texts(Engine::LogType::Log),
+              (std::vector<std::string>{"TWEENING: hello", "TWEENING: failed: boom", "TWEENING: alone"}));
+    EXPECT_EQ(log.Texts(Engine::LogType::Warning), std::vector<std::string>{"TWEENING: bad"});
+    TweeningUtil::EditorPlaybackTweenData data;
+    EXPECT_FALSE(TweeningUtil::isEditorPlayback);
+    EXPECT_FALSE(TweeningUtil::GetEditorPlaybackData(Tween::Create(1), data));
+    EXPECT_FALSE(data.handle.IsAlive());
 }
 
 TEST_F(TweenBehaviour, DerivedProgressValues) {
