@@ -99,6 +99,11 @@ void SaveSystem::Destory() {
 
 // ---- all saves ----
 
+void SaveSystem::CheckSettings() const {
+    (void)CurrentSavePath();
+    Core::CheckSerializationType(_directorySettings.serializationType);
+}
+
 std::vector<SaveableBase*> SaveSystem::TopLevelSaves() const {
     std::vector<SaveableBase*> out;
     out.reserve(_saves.size() + 1);
@@ -147,8 +152,9 @@ void SaveSystem::LoadAll() {
     if (!_enabled) {
         return;
     }
-    // Configuration faults stop here, before any save is touched.
-    (void)CurrentSavePath();
+    // Configuration faults stop here, before any save is touched: read as a file fault, a wrong
+    // format would set every player file aside as corrupt.
+    CheckSettings();
     _stringBuilder.clear();
     _stringBuilder += "Next Saves is loaded: \n";
     for (SaveableBase* save : TopLevelSaves()) {
@@ -179,7 +185,7 @@ void SaveSystem::SaveAll() {
     if (onBeforeSave.HasSubscribers()) {
         onBeforeSave.Raise();
     }
-    (void)CurrentSavePath();
+    CheckSettings();
     _stringBuilder.clear();
     _stringBuilder += "Next Saves is saved: \n";
     for (SaveableBase* save : TopLevelSaves()) {
@@ -208,6 +214,7 @@ void SaveSystem::Load(SaveableBase& saveable) {
     if (!_enabled) {
         return;
     }
+    CheckSettings();
     _stringBuilder = saveable.ID() + " Loaded";
     const bool loaded = IsRegistered(saveable) ? LoadGuarded(saveable) : saveable.Load();
     if (!loaded) {

@@ -38,12 +38,6 @@ std::shared_ptr<AssetBinder>& Binder() {
     return binder;
 }
 
-void CheckType(SaveSystem::Core::SerializationType type) {
-    if (type != SerializationType::Binary) {
-        throw Engine::Error("Invalid serialization type");
-    }
-}
-
 [[noreturn]] void IoFailure(const char* what, const std::string& path, int error) {
     throw Engine::Error(fmt::format("Cannot {0} {1}: {2}", what, path, std::strerror(error)));
 }
@@ -57,6 +51,12 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 } // namespace
+
+void SaveSystem::Core::CheckSerializationType(SerializationType type) {
+    if (type != SerializationType::Binary) {
+        throw Engine::Error("Invalid serialization type");
+    }
+}
 
 Engine::Nrbf::Formatter& SaveSystem::Core::Formatter() {
     static Engine::Nrbf::Formatter formatter = [] {
@@ -75,12 +75,12 @@ Engine::Nrbf::Formatter& SaveSystem::Core::Formatter() {
 
 void SaveSystem::Core::Serialize(SerializationType type, std::vector<std::uint8_t>& stream,
                                  const std::any& obj) {
-    CheckType(type);
+    CheckSerializationType(type);
     Formatter().Serialize(obj, stream);
 }
 
 std::any SaveSystem::Core::Deserialize(SerializationType type, std::span<const std::uint8_t> stream) {
-    CheckType(type);
+    CheckSerializationType(type);
     return Formatter().Deserialize(stream);
 }
 

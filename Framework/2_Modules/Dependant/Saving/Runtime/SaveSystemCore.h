@@ -24,6 +24,8 @@ public:
     // engine's vectors and rotation (in that order), the binder and the adapted values of records.
     static Engine::Nrbf::Formatter& Formatter();
 
+    // "Invalid serialization type" for any type but Binary.
+    static void CheckSerializationType(SerializationType type);
     // One object graph; "Invalid serialization type" for any type but Binary.
     static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj);
     static std::any Deserialize(SerializationType type, std::span<const std::uint8_t> stream);

@@ -64,6 +64,40 @@ TEST_F(SavingTest, ConfigurationFaultsStopWithTheirMessages) {
                 ::testing::ThrowsMessage<Engine::Error>(::testing::StrEq("Invalid serialization type")));
 }
 
+TEST_F(SavingTest, ABrokenSettingIsRefusedBeforeAnyPlayerFileIsTouched) {
+    {
+        Session s;
+        auto* counter = s.AddSave<CounterSave>("counter");
+        s.system->Init();
+        counter->Value() = 5;
+        s.system->SaveAll();
+    }
+    const auto before = ReadBytes(FileOf("counter"));
+    struct Case {
+        const char* message;
+        void (*breakIt)(DirectorySettings&);
+    };
+    const Case cases[] = {
+        {"Save path not found",
+         [](DirectorySettings& d) { d.path._type = static_cast<SavePath::PathType>(1); }},
+        {"Invalid serialization type",
+         [](DirectorySettings& d) { d.serializationType = static_cast<SerializationType>(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Session s;
+        auto* counter = s.AddSave<CounterSave>("counter");
+        c.breakIt(s.system->Directory());
+        const auto error = ::testing::ThrowsMessage<Engine::Error>(::testing::StrEq(c.message));
+        EXPECT_THAT([&] { s.system->Init(); }, error);
+        EXPECT_THAT([&] { s.system->Load(*counter); }, error);
+        EXPECT_THAT([&] { s.system->SaveAll(); }, error);
+        // Neither set aside as corrupt nor overwritten.
+        EXPECT_EQ(ReadBytes(FileOf("counter")), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(SaveFolder()), fs::directory_iterator()), 2);
+    }
+}
+
 TEST_F(SavingTest, FreshStartSaveRestartAndLoadGiveIdenticalTypedValues) {
     const Progress sample = SampleProgress();
     {
