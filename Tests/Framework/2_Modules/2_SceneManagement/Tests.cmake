@@ -1,1 +1,1 @@
-tv_tests(NAME FrameworkSceneManagementTests DIR Framework/2_Modules/2_SceneManagement DEPS FrameworkSceneManagement FrameworkSaving)
+tv_tests(NAME FrameworkSceneManagementTests DIR Framework/2_Modules/2_SceneManagement DEPS FrameworkSceneManagement FrameworkSaving FrameworkAudio)

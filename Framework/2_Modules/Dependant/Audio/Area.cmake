@@ -1,0 +1,1 @@
+tv_area(NAME FrameworkAudio DIR Framework/2_Modules/Dependant/Audio DEPS FrameworkMVVM FrameworkCommon FrameworkExtensions FrameworkCore EngineAudio)

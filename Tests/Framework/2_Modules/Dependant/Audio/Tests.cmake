@@ -1,0 +1,1 @@
+tv_tests(NAME FrameworkAudioTests DIR Framework/2_Modules/Dependant/Audio DEPS FrameworkAudio FrameworkSaving FrameworkSceneManagement)
