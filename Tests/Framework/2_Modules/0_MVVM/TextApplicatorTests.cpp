@@ -96,7 +96,8 @@ TEST_F(TextApplicatorTest, EntriesListedOutOfTextOrderLandInTheirOwnPlaceholders
 TEST_F(TextApplicatorTest, AMissingWildcardLeavesTheTextAsAuthoredInACheckedErrorState) {
     Entry(coins, "{coins}");
     Show("Coins: {c}");
-    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "Wildcart {coins} not defined"));
+    EXPECT_EQ(log.Texts(Engine::LogType::Exception),
+              std::vector<std::string>{"Wildcart {coins} not defined"});
     EXPECT_EQ(applicator->GetDynamicText(), nullptr);
     log.Clear();
     coins->SetValue(3);
