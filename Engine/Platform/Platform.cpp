@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "Engine/Platform/Culture.h"
+
 namespace Engine {
 
 namespace {
@@ -59,6 +61,7 @@ std::mt19937& Rng() {
 
 void Platform::Reset() {
     S() = PlatformState{};
+    Culture::SetCurrent(Culture::Invariant());
 }
 
 std::filesystem::path Platform::PersistentDataPath() {
