@@ -1,6 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
+
+#include "Engine/Core/Object.h"
 
 namespace Tavrin::Tweening::Runtime {
 
@@ -10,10 +14,11 @@ class Tween;
 // tween's eased progress on every step.
 //
 // Modules added to a tween come from their kind's pool (Get, CopyPooled) and go back to it when the
-// tween releases them; Copy makes a free-standing template that the caller owns.
-class ITweenModule {
+// tween releases them; Copy makes a free-standing template that the caller owns. Module kinds are
+// registered types, so authored templates are stored by their kind with their serialized fields.
+class ITweenModule : public Engine::Reflectable {
 public:
-    virtual ~ITweenModule() = default;
+    ~ITweenModule() override = default;
 
     virtual bool RelativeValues() const = 0;
     virtual void Activate(Tween& tween) = 0;
@@ -23,6 +28,9 @@ public:
     virtual ITweenModule* CopyPooled() const = 0;
     // Unbinds the module and returns it to its pool.
     virtual void Dispose() = 0;
+    // The module's bool property of that name (what the editor's show-if conditions name); none
+    // when the kind has no such property.
+    virtual std::optional<bool> FindCondition(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 class ITweenModulePool {
