@@ -367,8 +367,10 @@ TEST_F(ModuleKindTest, CopiesOfCodeBuiltPositionAndRotationModulesKeepTheirSourc
     EXPECT_THAT(c.Rotation(), SameRotation(Engine::EulerDegrees(Vector3(0, 90, 0))));
 
     // Templates without an aggregator still use their own vector.
-    PositionModule* fromTemplate = static_cast<PositionModule*>(PositionModule::GetInstance()->CopyPooled());
+    PositionModule* blank = PositionModule::GetInstance();
+    auto* fromTemplate = static_cast<PositionModule*>(blank->CopyPooled());
     EXPECT_FALSE(fromTemplate->AggregatorDefined());
+    blank->Dispose();
     fromTemplate->Dispose();
     original->Dispose();
     following->Dispose();
