@@ -284,6 +284,24 @@ TEST_F(ModuleKindTest, PathModuleWithoutTargetDoesNothingAndPooledOnesForgetThei
     EXPECT_THAT(mover.Position(), Near3(Vector3(5, 5, 5)));
 }
 
+// --- Transforms: the start is where the target was when the module was added.
+
+TEST_F(ModuleKindTest, TransformModulesStartWhereTheTargetWasWhenAdded) {
+    Engine::Transform& t = Object("t", Vector3(2, 0, 0));
+    t.SetLocalScale(Vector3(2));
+    TweenHandle handle = Tween::Create(1);
+    handle.AddModule(PositionModule::Get(t, Vector3(4, 0, 0)));
+    handle.AddModule(RotationModule::Get(t, Vector3(0, 90, 0)));
+    handle.AddModule(ScaleModule::Get(t, 4.0f));
+    t.SetPosition(Vector3(100, 0, 0));
+    t.SetEulerAngles(Vector3(0, -90, 0));
+    t.SetLocalScale(Vector3(100));
+    Step(handle, 0.5f);
+    EXPECT_THAT(t.Position(), Near3(Vector3(3, 0, 0)));
+    EXPECT_THAT(t.Rotation(), SameRotation(Engine::EulerDegrees(Vector3(0, 45, 0))));
+    EXPECT_THAT(t.LocalScale(), Near3(Vector3(3)));
+}
+
 // --- Positions
 
 TEST_F(ModuleKindTest, RelativePositionsAccumulateOverRepeatLoops) {
