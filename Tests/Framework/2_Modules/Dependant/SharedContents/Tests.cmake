@@ -1,0 +1,1 @@
+tv_tests(NAME FrameworkSharedContentsTests DIR Framework/2_Modules/Dependant/SharedContents DEPS FrameworkSharedContents)
