@@ -1,0 +1,1 @@
+tv_tests(NAME FrameworkComponentsTests DIR Framework/2_Modules/Dependant/Components DEPS FrameworkComponents)
