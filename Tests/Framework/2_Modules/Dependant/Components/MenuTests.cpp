@@ -210,5 +210,23 @@ TEST_F(MenuTest, ItemsComeFromTheDirectChildrenInOrder) {
     EXPECT_EQ(a->Group(), nullptr) << "only listed items belong to the group";
 }
 
+TEST_F(RuntimeTest, StoredSceneEventListenersAreReportedAndLeftOut) {
+    const nlohmann::json objects = nlohmann::json::parse(R"([{
+        "name": "Shop", "components": [{ "$type": "Tavrin.Components.Runtime.Menu", "_type": "Main",
+                                        "_onOpen": [{ "target": "x", "method": "Quit" }], "_onClose": [] }]
+    }])");
+    Engine::ReadContext ctx;
+    ctx.file = "Shop.json";
+    auto roots = Engine::ContentLoader::BuildObjects(objects, &runtime.DefaultScene(), ctx);
+    ASSERT_EQ(roots.size(), 1u);
+    auto* menu = roots[0]->GetComponent<Menu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetMenuType(), Type::Main) << "the rest of the component is read";
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Warning, "Shop.json: /0/components/0/_onOpen: scene event listeners"));
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, "_onClose"));
+    Engine::DestroyImmediate(roots[0]);
+}
+
 } // namespace
 } // namespace ComponentsTests

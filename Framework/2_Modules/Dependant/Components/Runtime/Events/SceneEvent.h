@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Reflection/Serializer.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
 
@@ -18,7 +19,8 @@ public:
 
 namespace Engine {
 
-// Stored as an empty list; stored listeners would be code the content could name, so none are read.
+// Stored as an empty list. Listeners stored by other tools would name code for the content to call;
+// they are reported and left out rather than failing the whole load.
 template <>
 struct Serializer<Tavrin::Components::Runtime::SceneEvent> {
     static void Write(const Tavrin::Components::Runtime::SceneEvent&, nlohmann::json& out, WriteContext&) {
@@ -26,7 +28,9 @@ struct Serializer<Tavrin::Components::Runtime::SceneEvent> {
     }
     static void Read(Tavrin::Components::Runtime::SceneEvent&, const nlohmann::json& in, ReadContext& ctx) {
         if (!in.is_null() && !(in.is_array() && in.empty())) {
-            ctx.Fail("scene events take their listeners from code; expected an empty list");
+            Log::Warning(fmt::format(
+                "{0}: {1}: scene event listeners are attached by code; the stored ones are ignored", ctx.file,
+                ctx.Pointer()));
         }
     }
     static void Copy(Tavrin::Components::Runtime::SceneEvent&, const Tavrin::Components::Runtime::SceneEvent&,
