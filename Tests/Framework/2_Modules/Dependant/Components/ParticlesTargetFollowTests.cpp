@@ -86,6 +86,13 @@ TEST_F(FollowTest, ParticlesMoveByTheCurveRaisedToThreeTimesTheirLifetime) {
     system->SetParticles({At({2, 0, 0})}, 1);
     Frames(1);
     ExpectNear(system->Particles()[0].position, {2 + 8 * 0.125f, 0, 0});
+    // A scripted source without a target still leads the particles.
+    follow->SetTarget(nullptr);
+    follow->SetPositionOverride([](Engine::Transform*) { return Vector3(0, 0, 7); });
+    follow->SetPositionOverLifetime(Engine::AnimationCurve::Constant(0, 1, 1));
+    system->SetParticles({At({1, 1, 1})}, 1);
+    Frames(1);
+    ExpectNear(system->Particles()[0].position, {0, 0, 7});
 }
 
 TEST_F(FollowTest, TheTargetIsTakenIntoTheSystemsSpaceAndLinkedParticlesFollow) {
@@ -125,7 +132,7 @@ TEST_F(FollowTest, PositionSourcesAndOverrides) {
     };
     for (const Case& c : cases) {
         follow->SetPositionOverride(c.function ? ParticlesTargetFollow::TargetPositionOverride(
-                                                     [](Engine::Transform&) { return Vector3(1, 2, 3); })
+                                                     [](Engine::Transform*) { return Vector3(1, 2, 3); })
                                                : nullptr);
         follow->SetPositionOverrideType(c.type);
         follow->SetTarget(c.target ? target : nullptr);
@@ -134,12 +141,17 @@ TEST_F(FollowTest, PositionSourcesAndOverrides) {
         EXPECT_EQ(follow->HasValidPositionSource(), c.valid) << static_cast<int>(c.type);
     }
     // Setting a function switches to Scripted, clearing it back to None.
-    follow->SetPositionOverride([](Engine::Transform& t) { return t.Position() + Vector3(0, 1, 0); });
+    follow->SetPositionOverride(
+        [](Engine::Transform* t) { return t ? t->Position() + Vector3(0, 1, 0) : Vector3(0, -1, 0); });
     EXPECT_EQ(follow->PositionOverrideType(), OverrideType::Scripted);
     follow->SetTarget(target);
     ExpectNear(follow->FinalTargetPosition(), {10, 1, 0});
+    // A scripted source needs no target; the function is told there is none.
+    follow->SetTarget(nullptr);
+    ExpectNear(follow->FinalTargetPosition(), {0, -1, 0});
     follow->SetPositionOverride(nullptr);
     EXPECT_EQ(follow->PositionOverrideType(), OverrideType::None);
+    EXPECT_THROW(follow->FinalTargetPosition(), Engine::NullReferenceError) << "no target to follow";
 }
 
 TEST_F(FollowTest, ConversionsBetweenCameras) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Tavrin::Components::Runtime {
@@ -81,20 +82,34 @@ bool ParticlesTargetFollow::HasValidPositionSource() const {
 }
 
 Engine::Vector3 ParticlesTargetFollow::FinalTargetPosition() const {
+    if (_positionOverrideType == OverrideType::Scripted) {
+        if (!_positionOverride) {
+            throw Engine::NullReferenceError();
+        }
+        return _positionOverride(Target());
+    }
     Engine::Transform* target = Target();
+    if (!target) {
+        throw Engine::NullReferenceError();
+    }
+    const auto camera = [](Engine::Camera* c) -> Engine::Camera& {
+        if (!c) {
+            throw Engine::NullReferenceError();
+        }
+        return *c;
+    };
     switch (_positionOverrideType) {
     case OverrideType::None:
-        return target->Position();
     case OverrideType::Scripted:
-        return _positionOverride(*target);
+        return target->Position();
     case OverrideType::CameraToCamera:
         if (_keepProjectionDistance) {
-            return ConvertWorldPositionBetweenCameras(target->Position(), *CameraA(), *CameraB(),
-                                                      GetTransform().Position());
+            return ConvertWorldPositionBetweenCameras(target->Position(), camera(CameraA()),
+                                                      camera(CameraB()), GetTransform().Position());
         }
-        return ConvertWorldPositionBetweenCameras(target->Position(), *CameraA(), *CameraB());
+        return ConvertWorldPositionBetweenCameras(target->Position(), camera(CameraA()), camera(CameraB()));
     case OverrideType::CameraProjection:
-        return ConvertWorldPositionBetweenCameras(target->Position(), *CameraB(), *CameraB(),
+        return ConvertWorldPositionBetweenCameras(target->Position(), camera(CameraB()), camera(CameraB()),
                                                   GetTransform().Position());
     }
     return target->Position();

@@ -25,7 +25,8 @@ public:
         CameraToCamera = 2,
         CameraProjection = 3
     };
-    using TargetPositionOverride = std::function<Engine::Vector3(Engine::Transform& target)>;
+    // Given the target, which a scripted source may leave unset.
+    using TargetPositionOverride = std::function<Engine::Vector3(Engine::Transform* target)>;
 
     static constexpr int MAX_PARTICLES_COUNT = 512;
 
@@ -56,7 +57,8 @@ public:
     std::size_t LinkedBufferSize() const { return _linkedParticles.size(); }
 
     bool HasValidPositionSource() const;
-    // The target's world position after the override.
+    // The target's world position after the override; a null-reference error when the source is
+    // missing what it needs.
     Engine::Vector3 FinalTargetPosition() const;
 
     void Play();
