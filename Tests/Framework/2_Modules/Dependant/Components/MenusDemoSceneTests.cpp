@@ -84,10 +84,13 @@ TEST_F(MenusDemoTest, TheGroupOpensItsMainMenuAndTheBackKeyClosesTheOverlay) {
     EXPECT_TRUE(bar->ActiveSelf()) << "the shop shows the bar under its own key";
     EXPECT_EQ(topBar->ShowRequestsKeys(), SharedContentElementProperty::Keys{"shop"});
 
-    // Content of areas this program does not link is not its concern.
+    // Content of areas this program does not link (their types, and assets that list such assets)
+    // is not its concern.
     for (const std::string& error : log.Texts(Engine::LogType::Error)) {
         EXPECT_EQ(error.find("MenusDemo"), std::string::npos) << error;
-        EXPECT_NE(error.find("unknown"), std::string::npos) << error;
+        EXPECT_TRUE(error.find("unknown") != std::string::npos ||
+                    error.find("no asset with GUID") != std::string::npos)
+            << error;
     }
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)
         << ::testing::PrintToString(log.Texts(Engine::LogType::Exception));
