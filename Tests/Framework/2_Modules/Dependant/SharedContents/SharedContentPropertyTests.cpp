@@ -125,5 +125,26 @@ TEST_F(SharedContentTest, RequesterAppliesItsRequestsInOrder) {
     EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
 }
 
+TEST_F(SharedContentTest, AuthoredRequestersReadTheirRequests) {
+    const nlohmann::json objects = nlohmann::json::parse(R"([{
+        "name": "Button", "components": [{ "$type": "Tavrin.SharedContents.Runtime.SharedContentRequester",
+            "_requests": [
+                { "_key": "a", "_sharedContent": { "$asset": "bar" }, "_requestType": "Show" },
+                { "_key": "b", "_sharedContent": { "$asset": "bar" }, "_requestType": "Hide" },
+                { "_sharedContent": { "$asset": "bar" }, "_requestType": "Show" }
+            ] }]
+    }])");
+    Engine::ReadContext ctx;
+    ctx.resolveAsset = [this](const std::string& guid) -> Engine::Asset* {
+        return guid == "bar" ? property : nullptr;
+    };
+    auto roots = Engine::ContentLoader::BuildObjects(objects, &runtime.DefaultScene(), ctx);
+    ASSERT_EQ(roots.size(), 1u);
+    roots[0]->GetComponent<SharedContentRequester>()->Invoke();
+    EXPECT_EQ(property->ShowRequestsKeys(), (SharedContentElementProperty::Keys{"a", "request-key"}));
+    EXPECT_EQ(property->HideRequestsKeys(), SharedContentElementProperty::Keys{"b"});
+    Engine::DestroyImmediate(roots[0]);
+}
+
 } // namespace
 } // namespace SharedContentsTests
