@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneManager/SceneManager.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
+#include "Support/TempStorage.h"
 
 using namespace Tavrin::SceneManagement::Runtime;
 using Tavrin::MVVM::Runtime::Members::IntProperty;
@@ -17,18 +18,6 @@ namespace fs = std::filesystem;
 // The shipped content booted as the game program does, with its storage in a fresh folder.
 class ShippedFlowTest : public ::testing::Test {
 protected:
-    ShippedFlowTest() {
-        storage =
-            fs::temp_directory_path() /
-            ("sceneflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(storage);
-        previousStorage = Engine::Platform::PersistentDataPath();
-        Engine::Platform::SetPersistentDataPath(storage);
-    }
-    ~ShippedFlowTest() override {
-        Engine::Platform::SetPersistentDataPath(previousStorage);
-        fs::remove_all(storage);
-    }
     static Engine::RuntimeSettings Settings() {
         Engine::RuntimeSettings s;
         s.contentRoot = TV_CONTENT_DIR;
@@ -53,8 +42,7 @@ protected:
     }
 
     Engine::LogCapture log;
-    fs::path storage;
-    fs::path previousStorage;
+    TestSupport::TempStorage storage{"sceneflow"};
 };
 
 TEST_F(ShippedFlowTest, TheGameBootsThroughPreloadingAndTheStartSceneIntoTheFirstLevel) {

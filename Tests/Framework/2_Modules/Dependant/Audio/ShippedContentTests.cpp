@@ -10,6 +10,7 @@
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/AudioManager.h"
+#include "Support/TempStorage.h"
 
 using namespace Tavrin::Core::Runtime::Audio;
 using Tavrin::SceneManagement::Runtime::WorldGraphManager;
@@ -21,15 +22,6 @@ namespace fs = std::filesystem;
 // The shipped content booted as the game program does, with its storage in a fresh folder.
 class ShippedAudioTest : public ::testing::Test {
 protected:
-    ShippedAudioTest() : storage(fs::temp_directory_path() / "audio-shipped-content") {
-        fs::remove_all(storage);
-        previousStorage = Engine::Platform::PersistentDataPath();
-        Engine::Platform::SetPersistentDataPath(storage);
-    }
-    ~ShippedAudioTest() override {
-        Engine::Platform::SetPersistentDataPath(previousStorage);
-        fs::remove_all(storage);
-    }
     static Engine::RuntimeSettings Settings() {
         Engine::RuntimeSettings s;
         s.contentRoot = TV_CONTENT_DIR;
@@ -50,8 +42,7 @@ protected:
     }
 
     Engine::LogCapture log;
-    fs::path storage;
-    fs::path previousStorage;
+    TestSupport::TempStorage storage{"audio-shipped"};
     std::unique_ptr<Engine::Runtime> runtime;
 };
 
