@@ -304,6 +304,12 @@ void ABTestsManager::OnRemoteConfigsUpdatedEvent() {
         }
     }
     _isRemoteConfigsReady = true;
+    std::string keys;
+    for (const auto& entry : received) {
+        keys += (keys.empty() ? "" : ", ") + entry.first;
+    }
+    Engine::Log::InfoF("{0}: remote configuration ready; applied {1}; reported {2} to analytics", LogTag,
+                       keys, reported.size());
 }
 
 void DefaultValueEntry::Apply() {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Game/Scripts/Integrations/Core/IntegrationManager.h"
 #include "Sdk/PublisherSdk/PublisherSdk.h"
 
 namespace Game::Scripts::Integrations::NEW {
@@ -74,6 +75,11 @@ void AnalyticsManager::SendABValues(const ABValues& values) {
         properties.emplace_back(key, std::move(converted));
     }
     service->SetABProperties(ABPropertiesEventName, properties);
+    std::string sent;
+    for (const auto& [key, value] : properties) {
+        sent += fmt::format("{0}{1}={2}", sent.empty() ? "" : ", ", key, Sdk::Publisher::ToString(value));
+    }
+    IntegrationManager::Log(fmt::format("AnalyticsManager: A/B properties sent: {0}", sent));
 }
 
 } // namespace Game::Scripts::Integrations::NEW

@@ -105,6 +105,22 @@ TEST_F(AbGroupTest, AnUnknownKeyFallsBackToTheDefaultKey) {
     EXPECT_EQ(changed, (Strings{"default"}));
 }
 
+TEST_F(AbGroupTest, AFailingListenerOfOneEntryLeavesTheOtherEntriesApplied) {
+    LoadGroup();
+    for (auto* p : {a, b, c}) {
+        p->SetValue(0);
+    }
+    writes.clear();
+    // A consumer that rejects what the variant writes, as a parse of a malformed text would.
+    a->ValueChanged().Subscribe(&changed, [](int, int) { throw Engine::FormatError("bad parameters"); });
+    EXPECT_NO_THROW(key->SetValue(std::string("night")));
+    EXPECT_EQ(writes, (Strings{"value_a=1", "value_c=3", "value_b=20"}));
+    EXPECT_EQ(changed, (Strings{"night"}));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "bad parameters"));
+    a->ValueChanged().Unsubscribe(&changed);
+}
+
 TEST_F(AbGroupTest, AnEntryWithoutAPropertyNamesTheFallbackGUID) {
     IntValue unbound;
     EXPECT_EQ(unbound.GUID(), "UNDEFINED_GUID");
