@@ -46,11 +46,18 @@ PublisherSdk& PublisherSdk::Instance() {
     return Engine::Runtime::Current().System<PublisherSdk>();
 }
 
+bool PublisherSdk::IsInitialized() {
+    m_calls.push_back("IsInitialized");
+    return m_initialized;
+}
+
 std::uint64_t PublisherSdk::SubscribeInitialized(std::function<void()> listener) {
+    m_calls.push_back("SubscribeInitialized");
     return m_initializedEvent.Connect(std::move(listener));
 }
 
 void PublisherSdk::UnsubscribeInitialized(std::uint64_t token) {
+    m_calls.push_back("UnsubscribeInitialized");
     m_initializedEvent.Disconnect(token);
 }
 

@@ -40,7 +40,7 @@ public:
     // The instance of the current runtime.
     static PublisherSdk& Instance();
 
-    bool IsInitialized() const { return m_initialized; }
+    bool IsInitialized();
     // Raised once, when the SDK reports itself initialised.
     std::uint64_t SubscribeInitialized(std::function<void()> listener);
     void UnsubscribeInitialized(std::uint64_t token);

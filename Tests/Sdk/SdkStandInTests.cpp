@@ -63,8 +63,9 @@ TEST_F(SdkStandInTest, PublisherReportsItsInitialisationOnceAndRecordsTheAnalyti
     sdk.SetAnalyticsServiceAvailable(false);
     EXPECT_EQ(sdk.TryGetAnalyticsService(), nullptr);
     EXPECT_EQ(sdk.Calls(),
-              (Strings{"Initialized", "ResolveAnalyticsService -> found",
-                       "SetABProperties ab {coins=5, on=true}", "ResolveAnalyticsService -> none"}));
+              (Strings{"SubscribeInitialized", "IsInitialized", "Initialized", "IsInitialized",
+                       "ResolveAnalyticsService -> found", "SetABProperties ab {coins=5, on=true}",
+                       "ResolveAnalyticsService -> none"}));
     ASSERT_EQ(sdk.ABPropertiesCalls().size(), 1u);
     EXPECT_EQ(sdk.ABPropertiesCalls()[0].eventName, "ab");
 }
