@@ -25,6 +25,7 @@ public:
     static constexpr char TokenSeparator = ',';
 
     ABParams() = default;
+    explicit ABParams(std::string_view raw) { Parse(raw); }
     ABParams(ABParams&&) = default;
     ABParams& operator=(ABParams&&) = default;
     virtual ~ABParams() = default;
