@@ -13,8 +13,8 @@ namespace Game::Scripts::Integrations::NEW {
 // Values by key in the order they were collected.
 using ABValues = std::vector<std::pair<std::string, std::any>>;
 
-// The analytics integration service. For now it waits for the publisher SDK and forwards the A/B
-// values; the level, menu and ad reports come with the rest of the analytics work.
+// The analytics integration service: it waits for the publisher SDK to initialise and hands the A/B
+// values to the publisher's analytics.
 class AnalyticsManager : public IntegrationService {
 public:
     static constexpr const char* ABPropertiesEventName = "ab_properties";
