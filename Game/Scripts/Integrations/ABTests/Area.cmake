@@ -1,0 +1,2 @@
+tv_area(NAME GameIntegrationsABTests DIR Game/Scripts/Integrations/ABTests
+  DEPS GameIntegrationsCore GameIntegrationsAnalytics SdkGameAnalytics FrameworkMVVM)

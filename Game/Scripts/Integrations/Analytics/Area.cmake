@@ -1,0 +1,1 @@
+tv_area(NAME GameIntegrationsAnalytics DIR Game/Scripts/Integrations/Analytics DEPS GameIntegrationsCore SdkPublisher)

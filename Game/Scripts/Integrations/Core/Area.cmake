@@ -1,0 +1,1 @@
+tv_area(NAME GameIntegrationsCore DIR Game/Scripts/Integrations/Core DEPS FrameworkCommon FrameworkMVVM)

@@ -1,0 +1,1 @@
+tv_area(NAME SdkGameAnalytics DIR Sdk/GameAnalyticsSdk DEPS Engine)

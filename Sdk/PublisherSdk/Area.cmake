@@ -1,0 +1,1 @@
+tv_area(NAME SdkPublisher DIR Sdk/PublisherSdk DEPS Engine)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Signal.h"
+
+namespace Sdk::Publisher {
+
+class PublisherSdkSettings;
+
+// A property value the publisher's analytics accepts.
+using PropertyValue = std::variant<bool, std::int64_t, double, std::string>;
+// Named properties in the order they were given.
+using Properties = std::vector<std::pair<std::string, PropertyValue>>;
+
+std::string ToString(const PropertyValue& value);
+
+// The publisher's analytics service, resolved from the SDK's service locator.
+class IAnalyticsService {
+public:
+    virtual ~IAnalyticsService() = default;
+    virtual void SetABProperties(const std::string& eventName, const Properties& properties) = 0;
+};
+
+// Stand-in for the publisher's integration SDK: its initialisation and its analytics service. One
+// per runtime. Every call is recorded in order; tests or the content settings drive initialisation.
+class PublisherSdk : public Engine::EngineSystem, private IAnalyticsService {
+public:
+    struct ABPropertiesCall {
+        std::string eventName;
+        Properties properties;
+    };
+
+    // The instance of the current runtime.
+    static PublisherSdk& Instance();
+
+    bool IsInitialized();
+    // Raised once, when the SDK reports itself initialised.
+    std::uint64_t SubscribeInitialized(std::function<void()> listener);
+    void UnsubscribeInitialized(std::uint64_t token);
+
+    // Null when the service is not available.
+    IAnalyticsService* TryGetAnalyticsService();
+
+    // Driving side.
+    void ReportInitialized();
+    void SetAnalyticsServiceAvailable(bool available) { m_analyticsAvailable = available; }
+    // Initialise after the given number of frames (negative: never).
+    void InitializeAfterFrames(std::int32_t frames) { m_framesUntilInit = frames; }
+    void Configure(const PublisherSdkSettings& settings);
+
+    // Recording side: one line per call, and the A/B property calls as given.
+    const std::vector<std::string>& Calls() const { return m_calls; }
+    const std::vector<ABPropertiesCall>& ABPropertiesCalls() const { return m_abCalls; }
+
+    void OnFrameBegin() override;
+
+private:
+    void SetABProperties(const std::string& eventName, const Properties& properties) override;
+
+    bool m_initialized = false;
+    bool m_analyticsAvailable = true;
+    std::int32_t m_framesUntilInit = -1;
+    Engine::Signal<> m_initializedEvent;
+    std::vector<std::string> m_calls;
+    std::vector<ABPropertiesCall> m_abCalls;
+};
+
+} // namespace Sdk::Publisher

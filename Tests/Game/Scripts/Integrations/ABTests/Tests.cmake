@@ -1,0 +1,1 @@
+tv_tests(NAME GameIntegrationsABTestsTests DIR Game/Scripts/Integrations/ABTests DEPS GameIntegrationsABTests)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameIntegrationsCoreTests DIR Game/Scripts/Integrations/Core DEPS GameIntegrationsCore)

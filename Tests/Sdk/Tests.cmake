@@ -1,0 +1,1 @@
+tv_tests(NAME SdkTests DIR Sdk DEPS SdkPublisher SdkGameAnalytics)
