@@ -14,7 +14,10 @@ class CollectionProperty;
 
 // A reference to a list member, whatever its element type.
 template <>
-class CollectionProperty<void> : public Property<void> {};
+class CollectionProperty<void> : public Property<void> {
+public:
+    std::string ToString() const override { return "Tavrin.MVVM.Runtime.CollectionProperty"; }
+};
 
 // A reference to a list member of T; every list operation is the member's own, with its
 // notifications. Count and IsReadOnly tolerate an unbound reference.
@@ -58,6 +61,9 @@ public:
     void AfterLoad() override {
         FieldsValidation::Validate(_property, TargetType::Of<T>(),
                                    &FieldsValidation::IsCollectionPropertyValid);
+    }
+    std::string ToString() const override {
+        return "Tavrin.MVVM.Runtime.CollectionProperty<" + MemberTypeLabel<T>::Get() + ">";
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Exceptions.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Base/Abstraction/IDataModelMember.h"
 
@@ -19,6 +21,8 @@ public:
     // Runs each time the holder's fields were loaded.
     virtual void AfterLoad() = 0;
     virtual void BeforeSave() {}
+    // The reference's kind as text, for messages.
+    virtual std::string ToString() const { return "Tavrin.MVVM.Runtime.DataModelMemberReference"; }
 
 protected:
     [[noreturn]] static void ThrowUnbound() { throw Engine::NullReferenceError(); }

@@ -22,6 +22,7 @@ public:
         _event.Reset(dynamic_cast<DataModelEvent<void>*>(member));
     }
     void AfterLoad() override {}
+    std::string ToString() const override { return "Tavrin.MVVM.Runtime.Event"; }
 
     // The member's own Invoke, so a preset event sends its stored payload.
     void Invoke() override { Bound().Invoke(); }
@@ -53,6 +54,9 @@ public:
 
     void AfterLoad() override {
         FieldsValidation::Validate(_event, TargetType::Of<T>(), &FieldsValidation::IsEventValid);
+    }
+    std::string ToString() const override {
+        return "Tavrin.MVVM.Runtime.Event<" + MemberTypeLabel<T>::Get() + ">";
     }
 
 private:

@@ -26,6 +26,7 @@ public:
         _property.Reset(dynamic_cast<DataModelProperty<void>*>(member));
     }
     void AfterLoad() override {}
+    std::string ToString() const override { return "Tavrin.MVVM.Runtime.Property"; }
 
     std::any ObjectValue() const override { return Bound().ObjectValue(); }
     void SetObjectValue(const std::any& value) override { Bound().SetObjectValue(value); }
@@ -62,6 +63,9 @@ public:
 
     void AfterLoad() override {
         FieldsValidation::Validate(_property, TargetType::Of<T>(), &FieldsValidation::IsPropertyValid);
+    }
+    std::string ToString() const override {
+        return "Tavrin.MVVM.Runtime.Property<" + MemberTypeLabel<T>::Get() + ">";
     }
 
 private:
