@@ -1,0 +1,1 @@
+tv_area(NAME GameModels DIR Game/Data/Models DEPS FrameworkMVVM FrameworkSceneManagement)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameModelsTests DIR Game/Data/Models DEPS GameModels)
