@@ -1,0 +1,1 @@
+tv_area(NAME GameLevelEvents DIR Game/Scripts/Runtime/Level/Events DEPS FrameworkCore)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameObserversTests DIR Game/Scripts/Runtime/Observers DEPS GameObservers)
