@@ -1,0 +1,1 @@
+tv_area(NAME GameBinding DIR Game/Scripts/Runtime/Binding DEPS FrameworkMVVM)

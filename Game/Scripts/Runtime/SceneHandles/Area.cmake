@@ -1,0 +1,1 @@
+tv_area(NAME GameSceneHandles DIR Game/Scripts/Runtime/SceneHandles DEPS FrameworkSceneManagement)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameBindingTests DIR Game/Scripts/Runtime/Binding DEPS GameBinding)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameSceneHandlesTests DIR Game/Scripts/Runtime/SceneHandles DEPS GameSceneHandles)
