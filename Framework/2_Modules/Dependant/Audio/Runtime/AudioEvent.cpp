@@ -1,5 +1,6 @@
 #include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/CustomMemberDisplayName.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/Cancellers/AudioCancellerObject.h"
 
 namespace Tavrin::Core::Runtime::Audio {
@@ -11,6 +12,7 @@ void AudioEvent::Reflect(Engine::TypeBuilder<AudioEvent>& type) {
         .Base<MVVM::Runtime::DataModelEventPreset<AudioEventData>>();
 }
 ENGINE_REFLECT_MEMBER(AudioEvent);
+TV_MVVM_MEMBER_DISPLAY_NAME(AudioEvent, "AudioEvent");
 
 void AudioEvent::Invoke() {
     Invoke(false);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/CustomMemberDisplayName.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/Cancellers/AudioCanceller.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/Cancellers/AudioCancellerObject.h"
@@ -160,6 +161,12 @@ TEST_F(AudioEventTest, APresetIsReadFromContent) {
     EXPECT_EQ(loaded->Preset.OwnCancellers(),
               std::vector<AudioCancellerObject*>{runtime.Assets().Find<AudioCancellerObject>("k1")});
     EXPECT_TRUE(loaded->Preset.IngnoreFirstCancellation);
+}
+
+TEST(AudioEventNameTest, TheMemberClassIsShownAsAudioEvent) {
+    std::string name;
+    EXPECT_TRUE(Tavrin::MVVM::Runtime::Members::CustomMemberDisplayName::TryGet<AudioEvent>(name));
+    EXPECT_EQ(name, "AudioEvent");
 }
 
 } // namespace
