@@ -1,5 +1,7 @@
 #include "Engine/Reflection/TypeRegistry.h"
 
+#include <unordered_set>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -155,9 +157,24 @@ void TypeRegistry::Drain() {
             r(*this);
         }
     }
-    // Types whose base was described after them are finalised again now that it exists.
+    // Types whose base was described after them are finalised again now that it exists, and so is
+    // every type below them: each copied its base's fields while that base still lacked its own.
+    std::unordered_set<const TypeInfo*> stale;
     for (auto& [index, info] : m_byType) {
         if (info->m_baseIndex && !info->m_base) {
+            stale.insert(info.get());
+        }
+    }
+    for (bool grew = !stale.empty(); grew;) {
+        grew = false;
+        for (auto& [index, info] : m_byType) {
+            if (info->m_base && stale.count(info->m_base) && stale.insert(info.get()).second) {
+                grew = true;
+            }
+        }
+    }
+    for (auto& [index, info] : m_byType) {
+        if (stale.count(info.get())) {
             info->m_finalized = false;
         }
     }

@@ -102,6 +102,9 @@ std::string RunOnce(const Engine::RuntimeSettings& settings, int completions) {
 
 TEST_F(ShippedFlowTest, ProgressCarriesOverFromOneRunToTheNext) {
     EXPECT_EQ(RunOnce(Settings(), 1), "Level1");
+    // The progress save is named by its authored ID, beside the static container.
+    EXPECT_TRUE(fs::is_regular_file(storage.path / "saves" / "save" / "LEVEL_PROGRESS.save"));
+    EXPECT_FALSE(fs::exists(storage.path / "saves" / "save" / ".save"));
     EXPECT_EQ(RunOnce(Settings(), 2), "Level2") << "the level after the completed one";
     EXPECT_EQ(RunOnce(Settings(), 1), "Level1") << "completing the last level returns to the entry";
 }

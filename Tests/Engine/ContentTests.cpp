@@ -249,6 +249,41 @@ TEST_F(ContentTest, ABadAssetFileIsReportedAndTheOthersStillLoad) {
     EXPECT_TRUE(log.Contains(LogType::Error, "unknown asset type \"Evil.Thing\""));
 }
 
+// Described middle first, then the leaf, then the root: the leaf was finalised over a middle that
+// did not yet have the root's fields.
+struct ChainRoot : Reflectable {
+    int rootValue = 0;
+};
+struct ChainMiddle : ChainRoot {
+    int middleValue = 0;
+};
+struct ChainLeaf : ChainMiddle {
+    int leafValue = 0;
+};
+ENGINE_REFLECT(ChainMiddle) {
+    type.Name("Tests.ChainMiddle").Base<ChainRoot>().Field("middleValue", &ChainMiddle::middleValue);
+}
+ENGINE_REFLECT(ChainLeaf) {
+    type.Name("Tests.ChainLeaf").Base<ChainMiddle>().Field("leafValue", &ChainLeaf::leafValue);
+}
+ENGINE_REFLECT(ChainRoot) {
+    type.Name("Tests.ChainRoot").Field("rootValue", &ChainRoot::rootValue);
+}
+
+TEST(TypeRegistryTest, EveryLevelOfABaseChainDescribedOutOfOrderGetsAllInheritedFields) {
+    const TypeInfo* leaf = TypeRegistry::Instance().FindByName("Tests.ChainLeaf");
+    ASSERT_NE(leaf, nullptr);
+    std::vector<std::string> names;
+    for (const FieldInfo& f : leaf->Fields()) {
+        names.push_back(f.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"rootValue", "middleValue", "leafValue"}));
+    EXPECT_TRUE(leaf->IsAssignableTo<ChainRoot>());
+    ChainLeaf object;
+    *static_cast<int*>(leaf->FindField("rootValue")->Address(&object)) = 5;
+    EXPECT_EQ(object.rootValue, 5);
+}
+
 TEST(TypeRegistryTest, NamesBasesFieldsAndDefaults) {
     auto& reg = TypeRegistry::Instance();
     const TypeInfo* e = reg.FindByName("Tests.Everything");
