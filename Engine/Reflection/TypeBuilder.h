@@ -10,6 +10,25 @@
 
 namespace Engine {
 
+namespace Detail {
+// Field kinds that refer to an engine object: weak object references and asset pointers.
+template <typename F>
+struct IsObjectRef : std::false_type {};
+template <typename U>
+struct IsObjectRef<Ref<U>> : std::true_type {
+    using Target = U;
+    static Object* Get(const Ref<U>& r) { return r.Get(); }
+    static void Set(Ref<U>& r, U* object) { r.Reset(object); }
+};
+template <typename U>
+requires std::is_base_of_v<Asset, U>
+struct IsObjectRef<U*> : std::true_type {
+    using Target = U;
+    static Object* Get(U* const& p) { return p; }
+    static void Set(U*& p, U* object) { p = object; }
+};
+} // namespace Detail
+
 // Describes a type to the registry:
 //
 //   ENGINE_REFLECT(Health) {
@@ -96,6 +115,20 @@ public:
         f.copy = [](void* dst, const void* src, CloneContext& ctx) {
             Serializer<F>::Copy(*static_cast<F*>(dst), *static_cast<const F*>(src), ctx);
         };
+        if constexpr (Detail::IsObjectRef<F>::value) {
+            using Target = typename Detail::IsObjectRef<F>::Target;
+            f.getObject = [](const void* field) -> Object* {
+                return Detail::IsObjectRef<F>::Get(*static_cast<const F*>(field));
+            };
+            f.setObject = [](void* field, Object* object) {
+                auto* typed = dynamic_cast<Target*>(object);
+                if (object && !typed) {
+                    return false;
+                }
+                Detail::IsObjectRef<F>::Set(*static_cast<F*>(field), typed);
+                return true;
+            };
+        }
         f.declaringType = &m_info;
         m_info.m_ownFields.push_back(std::move(f));
         return *this;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace Engine {
 
 class Reflectable;
+class Object;
 class TypeInfo;
 struct ReadContext;
 struct WriteContext;
@@ -33,10 +35,17 @@ struct FieldInfo {
     void (*write)(const void* field, nlohmann::json& out, WriteContext& ctx) = nullptr;
     void (*read)(void* field, const nlohmann::json& in, ReadContext& ctx) = nullptr;
     void (*copy)(void* dst, const void* src, CloneContext& ctx) = nullptr;
+    // Set for fields that refer to an engine object (object references, asset pointers), so one
+    // such field can take another's object when their referenced kinds differ; the setter refuses
+    // (returns false) an object that is not of its kind.
+    Object* (*getObject)(const void* field) = nullptr;
+    bool (*setObject)(void* field, Object* object) = nullptr;
     const TypeInfo* declaringType = nullptr;
 
     bool Matches(std::string_view n) const;
     bool HasTag(std::string_view tag) const;
+    // The value of the first "key:value" tag with this key; none when no tag has it.
+    std::optional<std::string_view> TagValue(std::string_view key) const;
     void* Address(void* object) const { return address(object); }
     const void* Address(const void* object) const { return address(const_cast<void*>(object)); }
     template <typename T>

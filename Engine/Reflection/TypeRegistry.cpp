@@ -34,6 +34,15 @@ bool FieldInfo::HasTag(std::string_view tag) const {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
+std::optional<std::string_view> FieldInfo::TagValue(std::string_view key) const {
+    for (const std::string& tag : tags) {
+        if (tag.size() > key.size() && tag[key.size()] == ':' && std::string_view(tag).starts_with(key)) {
+            return std::string_view(tag).substr(key.size() + 1);
+        }
+    }
+    return std::nullopt;
+}
+
 void* TypeInfo::Upcast(void* exact, const TypeInfo& ancestor) const {
     void* p = exact;
     for (const TypeInfo* t = this; t; t = t->m_base) {
