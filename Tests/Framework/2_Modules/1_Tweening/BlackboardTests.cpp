@@ -83,6 +83,19 @@ TEST(BlackboardTest, BrokenBindingsAreLoggedAndLeftOut) {
               std::string::npos);
 }
 
+TEST(BlackboardTest, EveryFrameworkModuleBindingFindsItsField) {
+    Engine::LogCapture log;
+    std::size_t bindings = 0;
+    for (const Engine::TypeInfo* type :
+         Engine::TypeRegistry::Instance().DerivedFrom(Engine::TypeOf<ITweenModule>())) {
+        if (type->Module() == "Tavrin.Tweening.Runtime") {
+            bindings += Blackboard::GetUsages(*type).size();
+        }
+    }
+    EXPECT_GE(bindings, 16u);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
 TEST(BlackboardTest, VisibleUsagesFollowTheModulesConditions) {
     ProbeModule shown;
     ProbeModule hidden;

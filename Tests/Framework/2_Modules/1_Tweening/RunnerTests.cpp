@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/UI/Canvas.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Data/TweenObject.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Data/TweenSequenceObject.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Runners/TweenConstructor.h"
@@ -232,6 +233,50 @@ TEST_F(TweenRunnerTest, ASourceOutsideTheEnumerationIsRejected) {
     auto* sequence = Engine::SceneObject::Create("s")->AddComponent<TweenSequenceRunner>();
     sequence->SetSourceType(static_cast<TweenSequenceRunner::TweenSourceType>(7));
     EXPECT_THROW(sequence->ConstructTween(), Engine::OutOfRangeError);
+}
+
+// The framework's own module kinds, authored in the runner.
+TEST_F(RunnerTest, APositionModuleFollowsTheBlackboardOfEachBuild) {
+    auto roots = Build(R"([
+        {"name": "runner", "components": [{"$type": "Tavrin.Tweening.Runtime.TweenRunner",
+            "_tweenSource": "InlineTween",
+            "_inlineTween": {"_baseData": {"duration": 1},
+                "_tweenModules": [{"$type": "Tavrin.Tweening.Runtime.PositionModule", "_vector": [0, 3, 0]}]},
+            "_blackboard": {"transformTarget": "a"}}]},
+        {"name": "a", "id": "a"}, {"name": "b", "id": "b"}])");
+    auto* runner = roots[0]->GetComponent<TweenRunner>();
+    Engine::Transform& a = roots[1]->GetTransform();
+    Engine::Transform& b = roots[2]->GetTransform();
+    runner->Run();
+    Frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(a.Position().y, 1.5f);
+    runner->GetBlackboard().transformTarget = &b;
+    runner->Run();
+    Frames(2, 0.25f);
+    EXPECT_FLOAT_EQ(a.Position().y, 3) << "the running tween keeps moving a";
+    EXPECT_FLOAT_EQ(b.Position().y, 1.5f) << "the next one moves b";
+    EXPECT_FLOAT_EQ(a.Position().y, 3);
+}
+
+TEST_F(RunnerTest, CompletingAFadeSetsItsValueAtOnce) {
+    auto roots = Build(R"([
+        {"name": "fade", "id": "fade", "components": [{"$type": "Engine.CanvasGroup", "alpha": 1},
+            {"$type": "Tavrin.Tweening.Runtime.TweenRunner", "_tweenSource": "InlineTween",
+             "_inlineTween": {"_baseData": {"duration": 0.3},
+                "_tweenModules": [{"$type": "Tavrin.Tweening.Runtime.ColorModule", "_targetType": "CanvasGroup",
+                                   "_color": [1, 1, 1, 0]}]},
+             "_blackboard": {"canvasGroupTarget": "fade"}}]}])");
+    auto* runner = roots[0]->GetComponent<TweenRunner>();
+    auto* group = roots[0]->GetComponent<Engine::CanvasGroup>();
+    bool runnerCompleted = false;
+    runner->TweenCompleted().Subscribe(this, [&runnerCompleted](ITween&) { runnerCompleted = true; });
+    std::unique_ptr<ITweenHandle> handle;
+    TweeningExtentions::ConstructTweenAndComplete(*runner, handle);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    EXPECT_TRUE(handle->Value()->Stopped()) << "its own completion ran";
+    EXPECT_FALSE(runnerCompleted);
+    Frames(1);
+    EXPECT_FALSE(handle->IsAlive());
 }
 
 class TweenSequenceRunnerTest : public RunnerTest {
