@@ -71,6 +71,19 @@ TEST(BaseTweenDataTest, DefaultsAndStoredForm) {
     EXPECT_TRUE(tween.IgnoreTimescale());
 }
 
+TEST(BaseTweenDataTest, TheDefaultTweenIsLinearForThreeSecondsAndDoesNotLoop) {
+    BaseTweenData d = BaseTweenData::Default();
+    TweenHandle once = Tween::Create(d);
+    const Tween& tween = *once.GetValue();
+    EXPECT_FLOAT_EQ(tween.Duration(), 3);
+    EXPECT_FLOAT_EQ(tween.Delay(), 0);
+    EXPECT_EQ(tween.Ease().Target(), &Easing::Linear);
+    EXPECT_FLOAT_EQ(tween.MaxDuration(), 3) << "the endless loop limit needs a loop type";
+    d.loopType = LoopType::Repeat;
+    TweenHandle looping = Tween::Create(d);
+    EXPECT_GT(looping.GetValue()->MaxDuration(), 1e9f);
+}
+
 TEST(BaseTweenDataTest, PresetIndexOutsideTheTableIsRejected) {
     BaseTweenData d = BaseTweenData::Default();
     d.ease = EaseAggregator(40);
