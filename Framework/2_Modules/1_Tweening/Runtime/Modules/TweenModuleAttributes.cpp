@@ -9,12 +9,11 @@ namespace Tavrin::Tweening::Runtime {
 
 std::optional<std::string_view> TweenModuleTags::Find(const Engine::FieldInfo& field,
                                                       std::string_view prefix) {
-    for (const std::string& tag : field.tags) {
-        if (std::string_view(tag).starts_with(prefix)) {
-            return std::string_view(tag).substr(prefix.size());
-        }
+    // The prefixes carry the separator; the field's lookup takes the bare key.
+    if (prefix.ends_with(':')) {
+        prefix.remove_suffix(1);
     }
-    return std::nullopt;
+    return field.TagValue(prefix);
 }
 
 std::string TweenModulePropertyAttribute::Tag() const {
