@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Engine/Core/Object.h"
 #include "Engine/Curves/AnimationCurve.h"
 #include "Engine/Scene/Component.h"
@@ -19,6 +21,12 @@ public:
         Engine::AnimationCurve smoothEase = Engine::AnimationCurve::Linear(0, 0, 1, 1);
         /// Animate in real time rather than game time.
         bool ignoreTimescale = true;
+
+        // The eased progress, 0 to 1, after elapsed seconds of a change.
+        float Progress(float elapsed) const {
+            const float f = smoothTime == 0 ? 0 : std::clamp(elapsed / smoothTime, 0.0f, 1.0f);
+            return std::clamp(smoothEase.Evaluate(f), 0.0f, 1.0f);
+        }
     };
 
     bool UseReflectionsBinding() const override { return false; }

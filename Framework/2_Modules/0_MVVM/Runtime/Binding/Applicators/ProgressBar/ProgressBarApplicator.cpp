@@ -11,10 +11,6 @@
 
 namespace Tavrin::MVVM::Runtime {
 
-namespace {
-float Clamp01(float v) { return v < 0 ? 0 : std::min(v, 1.0f); }
-} // namespace
-
 void ProgressBarApplicator::Lerper::SetTargetValue(float v) {
     _start = _current;
     _elapsedTime = 0;
@@ -39,15 +35,15 @@ void ProgressBarApplicator::Lerper::Update(float delta) {
         return;
     }
     _elapsedTime += delta;
-    const float f = smooth == 0 ? 0 : Clamp01(_elapsedTime / smooth);
-    const float a = Clamp01(_lerpSettings->smoothEase.Evaluate(f));
+    const float a = _lerpSettings->Progress(_elapsedTime);
     _current = _start + (_target - _start) * a;
     Changed.Raise();
 }
 
 ProgressBarApplicator::ProgressBarApplicator()
-    : _gradient({{Engine::Color(1, 0, 0), 0.0f}, {Engine::Color(0, 1, 0), 0.2f}, {Engine::Color(0, 1, 0), 1.0f}},
-                {{1.0f, 0.0f}, {1.0f, 1.0f}}) {}
+    : _gradient(
+          {{Engine::Color(1, 0, 0), 0.0f}, {Engine::Color(0, 1, 0), 0.2f}, {Engine::Color(0, 1, 0), 1.0f}},
+          {{1.0f, 0.0f}, {1.0f, 1.0f}}) {}
 
 void ProgressBarApplicator::OnCreate() {
     if (Engine::Platform::IsPlaying()) {
@@ -56,14 +52,16 @@ void ProgressBarApplicator::OnCreate() {
     }
 }
 
-void ProgressBarApplicator::OnDestroy() { _lerper.reset(); }
+void ProgressBarApplicator::OnDestroy() {
+    _lerper.reset();
+}
 
 void ProgressBarApplicator::SetProgress(float progress, bool immediate) {
     if (!_lerper) {
         return;
     }
     if (!std::isnan(progress)) {
-        progress = Clamp01(progress);
+        progress = std::clamp(progress, 0.0f, 1.0f);
     }
     if (immediate) {
         _lerper->SetValueImmediate(progress);
@@ -108,7 +106,8 @@ void ProgressBarApplicator::OnDisabled() {
 
 void ProgressBarApplicator::OnUpdate() {
     if (_lerper) {
-        _lerper->Update(_lerpSettings.ignoreTimescale ? Engine::Time::UnscaledDelta() : Engine::Time::Delta());
+        _lerper->Update(_lerpSettings.ignoreTimescale ? Engine::Time::UnscaledDelta()
+                                                      : Engine::Time::Delta());
     }
 }
 
@@ -146,7 +145,7 @@ void ProgressBarApplicator::UpdateTargetValue() {
     float target = 0;
     if (min != max) {
         const float t = (v - min) / (max - min);
-        target = t < 0 ? 0 : std::min(t, 1.0f);
+        target = std::clamp(t, 0.0f, 1.0f);
     }
     _lerper->SetTargetValue(target);
 }
@@ -167,7 +166,8 @@ void ProgressBarApplicator::Draw() {
         }
         break;
     default:
-        throw Engine::OutOfRangeError("Specified argument was out of the range of valid values. (Parameter 'mode')");
+        throw Engine::OutOfRangeError(
+            "Specified argument was out of the range of valid values. (Parameter 'mode')");
     }
     if (_lerpColor) {
         if (auto* graphic = _targetGraphic.Get()) {

@@ -20,10 +20,6 @@ namespace {
 using BlockList = Engine::ListPool<DynamicText::TextBlock>;
 using BlockIndex = Engine::DictionaryPool<std::int32_t, std::int32_t>;
 
-float Clamp01(float v) {
-    return v < 0 ? 0 : std::min(v, 1.0f);
-}
-
 const DataModelApplicator::LerpSettings& Settings(const DataModelApplicator::LerpSettings* s) {
     static const DataModelApplicator::LerpSettings defaults;
     return s ? *s : defaults;
@@ -74,8 +70,7 @@ bool DynamicText::Lerper::Update(float delta) {
         return false;
     }
     _elapsedTime += delta;
-    const float f = smoothTime == 0 ? 0 : Clamp01(_elapsedTime / smoothTime);
-    const double a = Clamp01(_lerpSettings->smoothEase.Evaluate(f));
+    const double a = _lerpSettings->Progress(_elapsedTime);
     const double next = _start + (_target - _start) * a;
     const float eps = std::pow(0.1f, static_cast<float>(_maxDigitsAfterPoint));
     // Steps smaller than the shown precision would rebuild the text for nothing.
@@ -246,9 +241,8 @@ void DynamicText::Update() {
 
 void DynamicText::Update(float delta) {
     bool changed = false;
-    const auto count = static_cast<std::int32_t>(_dynamicBlockToIndex->size());
-    for (std::int32_t k = 0; k < count; ++k) {
-        TextBlock& b = DynamicBlock(k);
+    // Number blocks are always dynamic, so the blocks themselves are walked, not the index.
+    for (TextBlock& b : *_textBlocks) {
         if (b.IsNumber()) {
             changed |= b.NumberLerper().Update(delta);
         }
