@@ -1286,10 +1286,6 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     m.structureDirty = true;
 }
 
-void PhysicsWorld::ColliderDestroyed(Collider* collider) {
-    collider->ForgetIgnoredPairs();
-}
-
 void PhysicsWorld::ColliderChanged(Collider* collider) {
     if (ColliderRecord* r = collider->m_record) {
         r->shapeDirty = true;

@@ -113,7 +113,6 @@ public:
     void RemoveBody(Rigidbody* body);
     void AddCollider(Collider* collider);
     void RemoveCollider(Collider* collider);
-    void ColliderDestroyed(Collider* collider);
     void AddJoint(Joint* joint);
     void RemoveJoint(Joint* joint);
     void ColliderChanged(Collider* collider);

@@ -84,9 +84,6 @@ public:
     std::unique_ptr<Reflectable> Create() const;
     // Creates an instance of any default-constructible registered type; the pointer is to the exact type.
     std::shared_ptr<void> CreateValue() const;
-    // A pointer to an object of exactly this type seen as its registered ancestor; null when the
-    // ancestor is not on the base chain.
-    void* Upcast(void* exact, const TypeInfo& ancestor) const;
     // Pointer to the exact type of an instance known by its polymorphic root.
     void* FromReflectable(Reflectable* r) const { return m_fromReflectable ? m_fromReflectable(r) : nullptr; }
 

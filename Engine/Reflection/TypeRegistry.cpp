@@ -43,20 +43,6 @@ std::optional<std::string_view> FieldInfo::TagValue(std::string_view key) const 
     return std::nullopt;
 }
 
-void* TypeInfo::Upcast(void* exact, const TypeInfo& ancestor) const {
-    void* p = exact;
-    for (const TypeInfo* t = this; t; t = t->m_base) {
-        if (t == &ancestor) {
-            return p;
-        }
-        if (!t->m_toBase || !t->m_base) {
-            return nullptr;
-        }
-        p = t->m_toBase(p);
-    }
-    return nullptr;
-}
-
 bool TypeInfo::IsAssignableTo(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->m_base) {
         if (t == &other) {

@@ -43,7 +43,10 @@ void OutGameplayCacher::OnAfterLevelLoad() {
 
 void OutGameplayCacher::StopFollowing() {
     for (Entry& entry : _cacheEntries) {
-        entry._original.VoidValueChanged().Unsubscribe<&Entry::Copy>(&entry);
+        // An unbound entry never subscribed; it must not stop the others from letting go.
+        if (entry._original.HasReference()) {
+            entry._original.VoidValueChanged().Unsubscribe<&Entry::Copy>(&entry);
+        }
     }
 }
 

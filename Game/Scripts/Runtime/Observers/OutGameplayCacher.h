@@ -40,6 +40,8 @@ public:
 
 protected:
     void Init() override {}
+    // The sources outlive the cacher; a subscription left behind would write into freed entries.
+    void OnDestroy() override { StopFollowing(); }
 
 private:
     void StopFollowing();

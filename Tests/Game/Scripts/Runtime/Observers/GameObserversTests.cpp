@@ -210,6 +210,22 @@ TEST_F(CacherTest, TheCacheFollowsFromTheLoadUntilTheStart) {
     EXPECT_EQ(cache->Value(), 9);
 }
 
+TEST_F(CacherTest, ACacherDestroyedWhileFollowingLeavesNoSubscriptionBehind) {
+    cacher->OnAfterLevelLoad();
+    Engine::DestroyImmediate(&cacher->Owner());
+    original->SetValue(7); // would write through the freed entry
+    EXPECT_EQ(cache->Value(), 0);
+}
+
+TEST_F(CacherTest, AnUnboundEntryDoesNotStopTheOthersFromLettingGo) {
+    cacher->CacheEntries().reserve(2); // the followed entry must not move
+    cacher->OnAfterLevelLoad();
+    cacher->CacheEntries().emplace_back();
+    cacher->OnLevelStarted();
+    original->SetValue(7);
+    EXPECT_EQ(cache->Value(), 0);
+}
+
 TEST_F(CacherTest, AWhiteListWithoutTheCurrentGraphNeitherCopiesNorFollows) {
     cacher->CacheEntries()[0]._worldGraphWhiteList.Enabled = true;
     original->SetValue(3);
