@@ -1,3 +1,3 @@
 tv_area(NAME FrameworkComponents DIR Framework/2_Modules/Dependant/Components
-  DEPS FrameworkSharedContents FrameworkMVVM FrameworkCore Engine EngineUI EngineInput EngineRendering
+  DEPS FrameworkSharedContents FrameworkMVVM FrameworkExtensions FrameworkCore Engine EngineUI EngineInput EngineRendering
        EngineAnimation EnginePhysics EngineCurves)

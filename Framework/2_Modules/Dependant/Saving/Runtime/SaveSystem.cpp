@@ -118,6 +118,10 @@ std::vector<SaveableBase*> SaveSystem::TopLevelSaves() const {
     return out;
 }
 
+bool SaveSystem::IsRefused(const SaveableBase& save) const {
+    return !IsRegistered(save) && ContainsSave(save.ID());
+}
+
 bool SaveSystem::IsRegistered(const SaveableBase& save) const {
     auto it = _allSaves.find(save.ID());
     return it != _allSaves.end() && it->second == &save;
@@ -216,7 +220,17 @@ void SaveSystem::Load(SaveableBase& saveable) {
     }
     CheckSettings();
     _stringBuilder = saveable.ID() + " Loaded";
-    const bool loaded = IsRegistered(saveable) ? LoadGuarded(saveable) : saveable.Load();
+    bool loaded;
+    if (IsRegistered(saveable)) {
+        loaded = LoadGuarded(saveable);
+    } else if (IsRefused(saveable)) {
+        // Its ID belongs to another save, whose file it must not read.
+        saveable.LoadDefault();
+        saveable.SetLoadState(false);
+        loaded = false;
+    } else {
+        loaded = saveable.Load();
+    }
     if (!loaded) {
         _stringBuilder += " WITH DEFAULT VALUE\n";
     }
@@ -229,7 +243,7 @@ void SaveSystem::Save(SaveableBase& saveable) {
     if (!_enabled) {
         return;
     }
-    if (!IsRegistered(saveable) && ContainsSave(saveable.ID())) {
+    if (IsRefused(saveable)) {
         Log(fmt::format("The saveID {0} of {1} are already exists, it must be unique!", saveable.ID(),
                         saveable.ToString()),
             Engine::LogType::Error);

@@ -118,6 +118,8 @@ public:
 private:
     // The static container, then _saves in order.
     std::vector<SaveableBase*> TopLevelSaves() const;
+    // Not registered because another save holds its ID.
+    bool IsRefused(const SaveableBase& save) const;
     // "Save path not found" or "Invalid serialization type" before any file is read or written.
     void CheckSettings() const;
     // Loads one save; a file that cannot be read is set aside and the save takes its defaults.

@@ -39,6 +39,8 @@ TEST_F(SavingTest, ASecondSaveWithATakenIdIsRefusedAndNeverWritesTheFirstOnesFil
     s.system->Init();
     EXPECT_EQ(first->Value(), 1);
     EXPECT_EQ(second->Value(), -1);
+    s.system->Load(*second);
+    EXPECT_EQ(second->Value(), -1) << "a refused save never reads the holder's file, also alone";
 }
 
 TEST_F(SavingTest, ADisabledSystemTouchesNoFileYetKeepsItsAutosaver) {

@@ -168,7 +168,8 @@ Engine::AudioSource* AudioSourcePool::DefaultAudioSourceReference() {
 }
 
 ENGINE_STARTUP(BeforeFirstScene, "DefaultAudioSource") {
-    AudioSourcePool::StaticInit();
+    // Made once, also when something asked for it earlier.
+    AudioSourcePool::DefaultAudioSourceReference();
 }
 
 } // namespace Tavrin::Core::Runtime::Audio

@@ -33,7 +33,8 @@ public:
         // Back to the template's settings.
         void DefaultSetup();
 
-        friend bool operator==(const Event& a, const Event& b) = default;
+        // A source belongs to one entry only, so it names the entry.
+        friend bool operator==(const Event& a, const Event& b) { return a.source == b.source; }
 
         Engine::Ref<Engine::AudioSource> source;
         std::vector<IAudioEventCanceller*> cancellers;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Scene/Transform.h"
+#include "Framework/1_Common/ExtensionMethods/Runtime/SingleExt.h"
 
 namespace Tavrin::Components::Runtime {
 
@@ -127,7 +127,7 @@ Engine::Vector3 ParticlesTargetFollow::ConvertWorldPositionBetweenCameras(
     const Engine::Ray ray = cameraB.ViewportPointToRay(cameraA.WorldToViewportPoint(worldPos));
     const Engine::Vector3 normal = -cameraB.GetTransform().Forward();
     const float dot = glm::dot(normal, ray.direction);
-    if (std::abs(dot) < std::max(1e-6f * std::abs(dot), 8.0f * std::numeric_limits<float>::denorm_min())) {
+    if (Core::Runtime::SingleExt::IsZero(dot)) {
         return ray.origin;
     }
     const float distance = glm::dot(projectionDistanceSource - ray.origin, normal) / dot;
