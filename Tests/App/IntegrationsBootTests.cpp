@@ -10,10 +10,10 @@
 #include "Game/Scripts/Integrations/Analytics/AnalyticsManager.h"
 #include "Game/Scripts/Integrations/Core/IntegrationManager.h"
 #include "Sdk/PublisherSdk/PublisherSdk.h"
+#include "Support/TempStorage.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Game::Scripts::Integrations::NEW;
 using Tavrin::MVVM::Runtime::Members::BoolProperty;
 using Tavrin::MVVM::Runtime::Members::StringProperty;
@@ -21,10 +21,7 @@ using Tavrin::MVVM::Runtime::Members::StringProperty;
 // The shipped game: the start scene's bootstrap receives the remote values the content configures.
 TEST(IntegrationsBootTest, TheStartSceneBootstrapAppliesTheShippedRemoteValues) {
     Engine::LogCapture log;
-    const fs::path storage = fs::temp_directory_path() / "integrations-boot";
-    fs::remove_all(storage);
-    const fs::path previousStorage = Engine::Platform::PersistentDataPath();
-    Engine::Platform::SetPersistentDataPath(storage);
+    TestSupport::TempStorage storage{"integrations-boot"};
     {
         Engine::RuntimeSettings settings;
         settings.contentRoot = TV_CONTENT_DIR;
@@ -57,8 +54,6 @@ TEST(IntegrationsBootTest, TheStartSceneBootstrapAppliesTheShippedRemoteValues) 
         EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
         runtime.Shutdown();
     }
-    Engine::Platform::SetPersistentDataPath(previousStorage);
-    fs::remove_all(storage);
 }
 
 } // namespace

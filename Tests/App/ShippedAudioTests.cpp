@@ -104,9 +104,9 @@ TEST_F(ShippedAudioTest, TheDemoSoundPlaysThroughTheSfxPoolForItsLengthAndIsThen
     ASSERT_TRUE(mixer->GetFloat("SFXVolume", volume));
     EXPECT_EQ(volume, -80);
 
-    for (const std::string& error : log.Texts(Engine::LogType::Error)) {
-        EXPECT_NE(error.find("unknown asset type"), std::string::npos) << error;
-    }
+    // Every area is linked here, so the shipped content loads without errors.
+    EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty())
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)
         << ::testing::PrintToString(log.Texts(Engine::LogType::Exception));
     runtime->Shutdown();
