@@ -9,6 +9,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/ITween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/TweeningUtil.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Engines/GuardTween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/TweenEngines.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Settings/TweeningProjectSettings.h"
 
@@ -19,18 +20,6 @@ ENGINE_REFLECT(SegmentedEngine) {
         .Module("Tavrin.Tweening.Runtime")
         .Base<Engine::Component>();
 }
-
-namespace {
-template <typename F>
-void GuardTween(ITween& tween, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Engine::Log::Exception(e);
-        tween.Stop(false);
-    }
-}
-} // namespace
 
 void SegmentedEngine::Segment::Add(std::shared_ptr<ITween> tween) {
     if (Empty()) {

@@ -11,6 +11,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/ITween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/TweeningUtil.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Engines/GuardTween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/SegmentedEngine.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Settings/TweeningProjectSettings.h"
 
@@ -58,20 +59,6 @@ const char* ToString(UpdateType type) {
     }
     return "Unknown";
 }
-
-namespace {
-// A tween whose step throws would throw again on every later step and, as the walk stops there,
-// starve every tween behind it; it is stopped instead and the error logged once.
-template <typename F>
-void GuardTween(ITween& tween, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Engine::Log::Exception(e);
-        tween.Stop(false);
-    }
-}
-} // namespace
 
 void TweenEngines::EngineBase::Init(int capacity) {
     _capacity = capacity < 0 ? 0 : capacity;
