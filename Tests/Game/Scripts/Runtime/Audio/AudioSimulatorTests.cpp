@@ -1,10 +1,16 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Time.h"
 #include "Engine/TestSupport.h"
+#include "Framework/1_Common/Runtime/SubSystems/SubSystemsInitializer.h"
+#include "Framework/1_Common/Runtime/SubSystems/SubSystemsProjectSettings.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/DataModel/DataModel.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioManager.h"
 #include "Game/Scripts/Runtime/Audio/AudioSimulator.h"
 
 using namespace Engine;
@@ -131,6 +137,39 @@ TEST_F(AudioSimulatorTest, FullFormFollowsTheDistanceOfThePlayingSource) {
     byRef.Reference().SetDirectReference(listener);
     byRef.Calculate(speaker, Vector3(0, 0, 4.5f));
     EXPECT_NEAR(speaker->Volume(), 0.5f, 1e-6f);
+}
+
+// With the audio manager playing the steps: the played source follows the moving target until its
+// clip ends.
+TEST_F(AudioSimulatorTest, TrackingFollowsThePlayingSourceAtTheEndOfEachFrame) {
+    auto* mixer = runtime.Assets().Create<AudioMixer>("Mixer");
+    AudioMixerGroup* sfx = mixer->AddGroup("SFX");
+    std::vector<AudioClip*> clips{AudioClip::Create("click", 0.5f)};
+    event->SetClips(clips);
+    event->Preset.SetMixerGroup(sfx);
+    auto* model = runtime.Assets().Create<Tavrin::MVVM::Runtime::DataModel>("Sounds");
+    model->AddMember(event);
+    auto* manager = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioManager>("AudioManager");
+    manager->Mixer() = mixer;
+    manager->Groups() = {sfx};
+    manager->DataModelsWithEvents() = {model};
+    runtime.Assets().Create<Tavrin::Common::Runtime::SubSystemsProjectSettings>("SubSystems")->SubSystems() =
+        {manager};
+    Tavrin::Common::Runtime::SubSystemsInitializer::SpawnInstance();
+    Frames(1);
+
+    simulator.VolumeByDistance() =
+        Tavrin::Core::Runtime::Optional<SoundVolumeByDistanceModifire>(SoundVolumeByDistanceModifire());
+    float distance = 5.5f;
+    RoutineHandle steps, tracking;
+    simulator.BeginSimulation(
+        host, [] { return Vector3(0); }, [&] { return Vector3(distance, 0, 0); }, steps, tracking);
+    AudioSource* played = Tavrin::Core::Runtime::Audio::AudioManager::LastAudioSource();
+    ASSERT_NE(played, nullptr);
+    EXPECT_NEAR(played->Volume(), 0.5f, 1e-5f) << "set at once from the distance";
+    distance = 1;
+    runtime.Step(0.05f);
+    EXPECT_NEAR(played->Volume(), 1, 1e-5f) << "followed at the end of the frame";
 }
 
 TEST_F(AudioSimulatorTest, SimpleFormStartsNoTracking) {

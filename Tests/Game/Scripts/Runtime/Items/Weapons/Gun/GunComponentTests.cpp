@@ -153,6 +153,11 @@ TEST_F(GunTest, FeedbackKicksFillsAndCountsTheClip) {
     Frames(1);
     auto* model = gun->Owner().FindChild("Model")->GetComponent<SkinnedMeshRenderer>();
     auto* fill = gun->Owner().FindChild("Fill")->GetComponent<Image>();
+    int sounds = 0;
+    runtime.Assets()
+        .Find<Tavrin::Core::Runtime::Audio::AudioEvent>("gun-sound")
+        ->Invoked()
+        .Subscribe(this, [&] { ++sounds; });
     gun->MakeConnection(CastAt(gun, box));
     EXPECT_TRUE(gun->ShootFX()->IsPlaying());
     Frames(5);
@@ -166,6 +171,7 @@ TEST_F(GunTest, FeedbackKicksFillsAndCountsTheClip) {
     EXPECT_LT(model->GetBlendShapeWeight(0), kick);
     Frames(20);
     EXPECT_FLOAT_EQ(model->GetBlendShapeWeight(0), 100);
+    EXPECT_EQ(sounds, 2);
     gun->SetClipIndicatorValue(3);
     EXPECT_EQ(gun->Owner().FindChild("Clip")->GetComponent<Text>()->GetText(), "3");
 }
