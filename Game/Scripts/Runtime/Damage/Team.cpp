@@ -61,11 +61,14 @@ bool Team::IsNullOrAlly(const Team* attackingTeam, const Team* victumTeam) {
 }
 
 float Team::ApplyMultipliers(const Team* attackingTeam, const Team* victumTeam, float damageAmount) {
+    // A NaN amount would poison the victim's health, and 0 x infinity would be one.
+    if (std::isnan(damageAmount)) {
+        return 0;
+    }
     DamageMultiplier multiplier;
     if (!attackingTeam || !victumTeam || !attackingTeam->TryGetMultiplier(victumTeam, multiplier)) {
         return damageAmount;
     }
-    // 0 x infinity would be NaN, and a NaN amount would poison the victim's health.
     if (multiplier.Mutliplier == 0 || damageAmount == 0) {
         return 0;
     }

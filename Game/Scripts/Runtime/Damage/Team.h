@@ -32,7 +32,7 @@ public:
     // True when either team is null or the victim's team lists the attacker as an ally.
     static bool IsNullOrAlly(const Team* attackingTeam, const Team* victumTeam);
     // The amount times the attacker's multiplier for the victim's team, if it has one. Never NaN: a
-    // multiplier of 0 deals 0 even to infinite damage.
+    // multiplier of 0 deals 0 even to infinite damage, and a NaN amount deals 0.
     static float ApplyMultipliers(const Team* attackingTeam, const Team* victumTeam, float damageAmount);
 
     const std::vector<Team*>& Allies() const { return _allies; }

@@ -123,10 +123,12 @@ TEST_F(DamageTest, TeamMultipliersAndAlliesGiveThePartsResults) {
         {players, enemies, 10, 5},  // half
         {players, bosses, 10, 30},  // triple
         {enemies, players, kInf, kInf},
-        {bosses, enemies, 10, 10},   // no multiplier listed: unchanged, an ally still hurts
-        {players, shields, 10, 0},   // a multiplier of 0
-        {players, shields, kInf, 0}, // ... deals 0 to infinite damage, never NaN
-        {players, players, 10, 10},  // own team without an entry
+        {bosses, enemies, 10, 10},            // no multiplier listed: unchanged, an ally still hurts
+        {players, shields, 10, 0},            // a multiplier of 0
+        {players, shields, kInf, 0},          // ... deals 0 to infinite damage, never NaN
+        {players, players, 10, 10},           // own team without an entry
+        {players, enemies, std::nanf(""), 0}, // a broken amount hurts nobody
+        {nullptr, nullptr, std::nanf(""), 0},
     };
     for (const Hit& h : hits) {
         const float dealt = Team::ApplyMultipliers(h.attacker, h.victim, h.amount);
