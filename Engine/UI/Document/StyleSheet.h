@@ -26,8 +26,8 @@ struct StyleRule {
 };
 
 // A style sheet attached to elements: its class rules reach the element it is attached to and every
-// element below. Display and visibility are resolved from them; other properties are kept for a
-// drawing backend.
+// element below. Display and visibility are resolved from them, and the layout reads sizes, flex
+// factors and the direction; other properties are kept for a drawing backend.
 class StyleSheet : public Asset {
 public:
     static void Reflect(TypeBuilder<StyleSheet>& type);

@@ -181,6 +181,15 @@ private:
     bool m_enabledSelf = true;
     UIDocument* m_panel = nullptr;
 
+    // What the layout pass resolved from the inline style and the sheets.
+    struct Computed {
+        std::optional<Length> width, height;
+        float grow = 0;
+        float shrink = 1;
+        bool row = false;
+        bool displayed = true;
+    };
+    Computed m_computed;
     Rect m_layout;
     Rect m_worldBound;
     bool m_displayed = false;

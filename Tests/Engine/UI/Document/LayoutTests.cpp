@@ -106,3 +106,33 @@ TEST_F(DocumentTest, ScrollViewContentGrowsPastItsViewportAndScrollsWithinIt) {
 
 } // namespace
 } // namespace DocumentTests
+
+namespace DocumentTests {
+namespace {
+
+using namespace Engine::Document;
+
+TEST_F(DocumentTest, SizesFlexAndDirectionMayComeFromTheSheets) {
+    auto* sheet = runtime.Assets().Create<StyleSheet>("Look");
+    sheet->AddRule({".bar", {{"height", "10%"}, {"flex-direction", "row"}, {"flex-shrink", "0"}}});
+    sheet->AddRule({".button", {{"width", "120px"}, {"background-color", "red"}}});
+    sheet->AddRule({".fill", {{"flex-grow", "1"}}});
+    root->AddStyleSheet(sheet);
+    auto bar = Make("Bar");
+    bar->AddToClassList("bar");
+    auto a = Make("A", bar.get());
+    a->AddToClassList("button");
+    auto gap = Make("Gap", bar.get());
+    gap->AddToClassList("fill");
+    auto b = Make("B", bar.get());
+    b->AddToClassList("button");
+    b->Style().SetWidth(Length::Pixels(200));
+    Frames();
+    EXPECT_EQ(bar->Layout(), (Rect{0, 0, 1000, 200}));
+    EXPECT_EQ(a->Layout(), (Rect{0, 0, 120, 200}));
+    EXPECT_EQ(gap->Layout(), (Rect{120, 0, 680, 200}));
+    EXPECT_EQ(b->Layout(), (Rect{800, 0, 200, 200})) << "the inline width wins";
+}
+
+} // namespace
+} // namespace DocumentTests
