@@ -1,10 +1,14 @@
 #include "Game/Scripts/Runtime/Characters/Ragdoll/BoneComponent.h"
 
+#include <algorithm>
+
 #include "Engine/Physics/Joints/Joint.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Game/Scripts/Runtime/Characters/Base/Character.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/RigController.h"
+#include "Game/Scripts/Runtime/Rope/Connections/ConnectedPoint.h"
 
 namespace Game::Scripts::Runtime::Characters::Ragdoll {
 
@@ -31,6 +35,9 @@ BoneComponent* BoneComponent::AttachToBone(Characters::RigController* rig, const
     component->m_character =
         rig ? rig->GetComponentInParent<Game::Scripts::Runtime::IDamagable>(true) : nullptr;
     component->m_characterComponent.Reset(dynamic_cast<Engine::Component*>(component->m_character));
+    component->m_owner.Reset(rig ? rig->GetComponentInParent<::Character>(true) : nullptr);
+    component->m_connectedRopes = 0;
+    component->m_forwarded.clear();
     return component;
 }
 
@@ -44,6 +51,39 @@ Game::Scripts::Runtime::IDamagable* BoneComponent::GetDamagableCharacter() const
         return nullptr;
     }
     return m_characterComponent.WasAssigned() && !m_characterComponent ? nullptr : m_character;
+}
+
+Engine::Ref<::Character> BoneComponent::GetRopeCharacter() const {
+    return m_chainBroken ? Engine::Ref<::Character>() : m_owner;
+}
+
+void BoneComponent::RegisterRope(Game::Scripts::Runtime::Rope* rope,
+                                 const Game::Scripts::Runtime::Connection&,
+                                 const Game::Scripts::Runtime::Weapons::ConnectedPoint& point,
+                                 bool isNewConnection) {
+    ++m_connectedRopes;
+    auto* listener = dynamic_cast<IBoneRopesListener*>(GetDamagableCharacter());
+    if (listener) {
+        m_forwarded.push_back(rope);
+        listener->RegisterRope(rope, this, point, isNewConnection);
+    }
+}
+
+void BoneComponent::UnregisterRope(Game::Scripts::Runtime::Rope* rope,
+                                   const Game::Scripts::Runtime::Connection&,
+                                   const Game::Scripts::Runtime::Weapons::ConnectedPoint& point) {
+    if (m_connectedRopes > 0) {
+        --m_connectedRopes;
+    }
+    auto it = std::find(m_forwarded.begin(), m_forwarded.end(), rope);
+    if (it == m_forwarded.end()) {
+        return;
+    }
+    m_forwarded.erase(it);
+    const bool characterAlive = m_character && (!m_characterComponent.WasAssigned() || m_characterComponent);
+    if (auto* listener = characterAlive ? dynamic_cast<IBoneRopesListener*>(m_character) : nullptr) {
+        listener->UnregisterRope(rope, this, point);
+    }
 }
 
 void BoneComponent::ForceBreak(float breakForce) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Physics/PhysicsCallbacks.h"
 #include "Engine/Scene/Component.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/Bone.h"
 #include "Game/Scripts/Runtime/Damage/IDamagable.h"
+#include "Game/Scripts/Runtime/Rope/IRopeAgent.h"
+#include "Game/Scripts/Runtime/Rope/IRopeAgentProvider.h"
 
 namespace Engine {
 template <typename T>
@@ -17,11 +21,27 @@ class RigController;
 
 namespace Game::Scripts::Runtime::Characters::Ragdoll {
 
+class BoneComponent;
+
+// What the character's damageable module hears of the rope ends tied to its bones.
+class IBoneRopesListener {
+public:
+    virtual ~IBoneRopesListener() = default;
+    virtual void RegisterRope(Game::Scripts::Runtime::Rope* rope, BoneComponent* boneComponent,
+                              const Game::Scripts::Runtime::Weapons::ConnectedPoint& point,
+                              bool isNewConnection) = 0;
+    virtual void UnregisterRope(Game::Scripts::Runtime::Rope* rope, BoneComponent* boneComponent,
+                                const Game::Scripts::Runtime::Weapons::ConnectedPoint& point) = 0;
+};
+
 // One breakable bone of a physics rig: how hits reach its character. Once its joint breaks (or it
 // hangs below a bone that broke) it no longer leads to the character.
 class BoneComponent : public Engine::Component,
                       public Engine::PhysicsCallbacks,
-                      public Game::Scripts::Runtime::IDamagableProvider {
+                      public Game::Scripts::Runtime::IDamagableProvider,
+                      public Game::Scripts::Runtime::IRopeAgent,
+                      public Game::Scripts::Runtime::IRopeAgentProvider,
+                      public Game::Scripts::Runtime::IRopeCharacterProvider {
 public:
     using BoneBreakCallback = Tavrin::Core::Runtime::MulticastEvent<BoneComponent*, float>;
     using CollisionCallback = Tavrin::Core::Runtime::MulticastEvent<BoneComponent*, const Engine::Collision&>;
@@ -38,6 +58,18 @@ public:
     bool Breaked() const { return m_breaked; }
     bool IsChanBroken() const { return m_chainBroken; }
     int ConnectedRopes() const { return m_connectedRopes; }
+
+    // Rope agent: ends tied to this bone reach the character while the bone hangs on the body.
+    Game::Scripts::Runtime::ConnectionConfig ConnectionConfig() const override { return {false, 0.25f, 0}; }
+    Game::Scripts::Runtime::IRopeAgent* GetRopetAgent() override { return this; }
+    Engine::Ref<::Character> GetRopeCharacter() const override;
+    void RegisterRope(Game::Scripts::Runtime::Rope* rope,
+                      const Game::Scripts::Runtime::Connection& connection,
+                      const Game::Scripts::Runtime::Weapons::ConnectedPoint& point,
+                      bool isNewConnection) override;
+    void UnregisterRope(Game::Scripts::Runtime::Rope* rope,
+                        const Game::Scripts::Runtime::Connection& connection,
+                        const Game::Scripts::Runtime::Weapons::ConnectedPoint& point) override;
 
     // Tears the bone off now; nothing when it is broken already.
     void ForceBreak(float breakForce);
@@ -64,6 +96,10 @@ private:
     Engine::Ref<Characters::RigController> m_rig;
     Engine::Ref<Engine::Component> m_characterComponent;
     Game::Scripts::Runtime::IDamagable* m_character = nullptr;
+    Engine::Ref<::Character> m_owner;
+    // Ropes whose end the character heard of, so it also hears when they are untied (even after a
+    // break); compared by address only.
+    std::vector<const Game::Scripts::Runtime::Rope*> m_forwarded;
     bool m_breaked = false;
     bool m_chainBroken = false;
     int m_connectedRopes = 0;
