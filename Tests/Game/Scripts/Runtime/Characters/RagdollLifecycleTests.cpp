@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ContentLoader.h"
+#include "Engine/Physics/PhysicMaterial.h"
 #include "Game/Scripts/Runtime/Characters/Animations/AnimationsController.h"
 #include "Game/Scripts/Runtime/Characters/CharacterCombatReciever.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Dismembering/RigDismemberingConfig.h"
@@ -188,6 +189,61 @@ TEST_F(RagdollTest, APhysicsRigWithoutAHipsJointStopsTheRagdollsInitialisation) 
     const auto exceptions = log.Texts(Engine::LogType::Exception);
     ASSERT_EQ(exceptions.size(), 1u) << ::testing::PrintToString(exceptions);
     EXPECT_NE(exceptions[0].find("hips"), std::string::npos) << exceptions[0];
+}
+
+TEST_F(RagdollTest, TheWalkCyclePlantsOneFootAtATimeAndATornFootIsLeftAlone) {
+    ASSERT_TRUE(loaded);
+    Engine::SceneObject* humanoid = SpawnHumanoid();
+    Frames(1);
+    ActiveRagdoll* ragdoll = RagdollOf(humanoid);
+    auto* planted = runtime.Assets().Find<Engine::PhysicMaterial>("humanoid-foot-planted");
+    auto* swinging = runtime.Assets().Find<Engine::PhysicMaterial>("humanoid-foot-swinging");
+    ASSERT_NE(planted, nullptr);
+    auto material = [&](HumanBone foot) {
+        return ragdoll->PhysicsRig()
+            ->FindBone(foot)
+            ->Transform->Owner()
+            .GetComponent<Engine::Collider>()
+            ->SharedMaterial();
+    };
+    humanoid->GetComponent<Character>()->Animations()->SetIsMoving(true);
+    Frames(20); // the left heel strikes at a quarter of the cycle
+    EXPECT_EQ(material(HumanBone::LeftFoot), planted);
+    EXPECT_EQ(material(HumanBone::RightFoot), swinging);
+    Frames(25);
+    EXPECT_EQ(material(HumanBone::LeftFoot), swinging);
+    EXPECT_EQ(material(HumanBone::RightFoot), planted);
+
+    Engine::Collider* leftFoot = ragdoll->PhysicsRig()
+                                     ->FindBone(HumanBone::LeftFoot)
+                                     ->Transform->Owner()
+                                     .GetComponent<Engine::Collider>();
+    BoneOf(ragdoll, HumanBone::LeftLowerLeg)->ForceBreak(0);
+    Engine::PhysicMaterial* before = leftFoot->SharedMaterial();
+    Frames(50);
+    EXPECT_EQ(leftFoot->SharedMaterial(), before) << "the torn foot keeps what it had";
+    EXPECT_NE(material(HumanBone::RightFoot), nullptr);
+}
+
+TEST_F(RagdollTest, ABrokenAnimatedPoseNeverReachesTheJoints) {
+    ASSERT_TRUE(loaded);
+    Engine::SceneObject* humanoid = SpawnHumanoid();
+    Frames(2);
+    ActiveRagdoll* ragdoll = RagdollOf(humanoid);
+    Engine::Transform* animated = ragdoll->AnimationRig()->FindBone(HumanBone::LeftLowerArm)->Transform.Get();
+    Engine::ConfigurableJoint* joint = ragdoll->PhysicsRig()->FindBone(HumanBone::LeftLowerArm)->Joint.Get();
+    const float nan = std::nanf("");
+    animated->SetLocalRotation(Engine::Quaternion(nan, nan, nan, nan));
+    ragdoll->SetTargetRotation(Engine::Quaternion(nan, 0, 0, 1));
+    Frames(1);
+    const Engine::Quaternion target = joint->TargetRotation();
+    EXPECT_TRUE(std::isfinite(target.x) && std::isfinite(target.y) && std::isfinite(target.z) &&
+                std::isfinite(target.w));
+    EXPECT_TRUE(std::isfinite(ragdoll->TargetRotation().w));
+    Frames(20);
+    const Engine::Vector3 hips = BonePosition(ragdoll, HumanBone::Hips);
+    EXPECT_TRUE(std::isfinite(hips.y));
+    EXPECT_GT(hips.y, 0.7f);
 }
 
 } // namespace
