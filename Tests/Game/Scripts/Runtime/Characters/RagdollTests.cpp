@@ -30,6 +30,7 @@ TEST_F(RagdollTest, AHumanoidFromContentStandsDrivenForTenSecondsAndFollowsItsWa
     ASSERT_NE(ragdoll->AnimationRig(), nullptr);
     ASSERT_NE(ragdoll->PhysicsRig(), nullptr);
     EXPECT_EQ(ragdoll->PhysicsRig()->ActiveBonesCount(), 11);
+    EXPECT_EQ(Engine::TypeOf<ActiveRagdoll>().ExecutionOrder(), -200) << "before ordinary components";
     EXPECT_EQ(humanoid->GetComponent<Character>()->Animations()->Animator(),
               ragdoll->AnimationRig()->Animator())
         << "the animations play on the pooled animation rig";
