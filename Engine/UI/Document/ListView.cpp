@@ -87,10 +87,18 @@ void ListView::Realize(bool all) {
         first = last = 0;
     }
 
-    // Rows out of the range, or all of them when the source changed, are emptied and pooled.
+    // Rows out of the range are emptied and pooled; when the source changed, those in range are
+    // bound again where they are, so a row keeps showing the same index.
     for (Row& row : m_rows) {
-        if (all || row.index < first || row.index >= last) {
+        if (row.index < first || row.index >= last) {
             UnbindRow(row);
+        } else if (all) {
+            const int index = row.index;
+            UnbindRow(row);
+            row.index = index;
+            if (bindItem) {
+                bindItem(*row.element, index);
+            }
         }
     }
     std::erase_if(m_rows, [this](Row& row) {

@@ -72,7 +72,9 @@ TEST_F(ListViewTest, OnlyTheVisibleRowsAreMadeAndBound) {
 TEST_F(ListViewTest, RefreshRebindsFromTheSourceAndRebuildMakesRowsAgain) {
     items.erase(items.begin());
     binds = unbinds = 0;
+    VisualElement* firstRow = list->RowFor(0);
     list->RefreshItems();
+    EXPECT_EQ(list->RowFor(0), firstRow) << "a row keeps its index across a refresh";
     EXPECT_EQ(unbinds, 5);
     EXPECT_EQ(binds, 5);
     EXPECT_EQ(static_cast<Label*>(list->RowFor(0))->Text(), "item 1");

@@ -63,7 +63,11 @@ LogsViewerElement::LogsViewerElement()
     _copyClipboardLastButton->AddToClassList(StyleClasses::overlayButton);
     _copyClipboardLastButton->SetEnabled(false);
     _copyClipboardLastButton->clicked.Connect([this] { CopySelected(); });
-    // In the viewport, so it stays put while the details scroll.
+    // In the viewport, so it stays put while the details scroll. Headless the sheets give it no
+    // size: an overlay of its own size at the viewport's corner.
+    _copyClipboardLastButton->Style().SetPosition(Position::Absolute);
+    _copyClipboardLastButton->Style().SetWidth(Length::Pixels(CopyButtonSize.x));
+    _copyClipboardLastButton->Style().SetHeight(Length::Pixels(CopyButtonSize.y));
     _logDetails->Viewport().HierarchyAdd(_copyClipboardLastButton);
 
     HierarchyAdd(_logsView);

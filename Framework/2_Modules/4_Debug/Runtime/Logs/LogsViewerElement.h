@@ -19,6 +19,7 @@ class LogElement;
 class LogsViewerElement : public Engine::Document::VisualElement {
 public:
     static constexpr float ItemHeight = 90;
+    static constexpr Engine::Vector2 CopyButtonSize{160, 60};
 
     LogsViewerElement();
     ~LogsViewerElement() override;
