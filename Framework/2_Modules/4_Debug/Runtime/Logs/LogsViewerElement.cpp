@@ -36,7 +36,10 @@ LogsViewerElement::LogsViewerElement()
     SetName("LogsViewerElement");
     Style().SetFlexGrow(1);
     _logsView->SetName("LogsView");
+    // The list takes what the details leave, however many rows it holds; the details keep a
+    // share of their own.
     _logsView->Style().SetFlexGrow(1);
+    _logsView->Style().SetHeight(Length::Pixels(0));
     _logsView->SetItemsSource([this] { return static_cast<int>(_messages.size()); });
     _logsView->makeItem = [this] {
         auto row = std::make_shared<LogElement>();
@@ -54,6 +57,8 @@ LogsViewerElement::LogsViewerElement()
     _logsViewScroll = &_logsView->GetScrollView();
 
     _logDetails->SetName("LogDetails");
+    _logDetails->Style().SetHeight(Length::Percent(30));
+    _logDetails->Style().SetFlexShrink(0);
     _logMessageDetailsLabel->SetName("LogMessage");
     _logStacktraceDetailsLabel->SetName("LogStackTrace");
     _logDetails->Add(_logMessageDetailsLabel);
