@@ -222,7 +222,7 @@ TEST_F(ConsoleTest, TheOldestGoesAtTheCapAndTheCountersSayNineHundredNinetyNineP
     }
 }
 
-TEST_F(ConsoleTest, RowsShowPreviewsAndASelectedRowCopiesThePartsText) {
+TEST_F(ConsoleTest, RowsShowPreviewsAndASelectedRowCopiesItsText) {
     const std::string longLine(300, 'x');
     Write(LogType::Error, longLine + "\nsecond line", "at Trace.Top()\nat Trace.Below()");
     Write(LogType::Log, "plain");
