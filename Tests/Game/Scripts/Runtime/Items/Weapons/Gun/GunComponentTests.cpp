@@ -198,6 +198,22 @@ TEST_F(GunTest, PreviewAnchorNeedsTheSkinAndTheWeaponComponent) {
     EXPECT_NE(withPreview->PrespawnedAnchorPoint(), nullptr);
 }
 
+TEST_F(GunTest, TwoShotsAtTheSameObjectTieBothEndsToIt) {
+    GunComponent* gun = NewGun("gun-default");
+    Rigidbody* box = FreeBox("box", {0, 0, 6});
+    auto* agent = box->Owner().AddComponent<RecordingAgent>();
+    agent->label = "box";
+    Frames(1);
+    Rope* rope = gun->MakeConnection(CastAt(gun, box));
+    gun->MakeConnection(CastAt(gun, box));
+    EXPECT_TRUE(rope->IsFiniteConnection());
+    EXPECT_TRUE(rope->AttractionEnabled());
+    EXPECT_EQ(rope->CurrentConnection()->A().OriginalPoint.Agent.Get(), agent);
+    EXPECT_EQ(rope->CurrentConnection()->B().OriginalPoint.Agent.Get(), agent);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"box:register:new", "box:unregister", "box:register:new",
+                                                 "box:register:old"}));
+}
+
 TEST_F(GunTest, AHeldRopeLostElsewhereMakesTheNextShotAFirstShot) {
     GunComponent* gun = NewGun("gun-default");
     Rigidbody* box = FreeBox("box", {0, 0, 6});
