@@ -74,13 +74,13 @@ TEST_F(RopeChainTest, LengthChangesRebuildTheChainOnlyWhenTheValueDiffers) {
     Rope* rope = NewRope();
     int raised = 0;
     rope->LengthChanged.Subscribe(this, [&](Rope*) { ++raised; });
-    RopeSegment* last = rope->GetLastSegment();
+    const Ref<RopeSegment> last(rope->GetLastSegment());
     rope->SetLength(7);
     Frames(1);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Rope::GetRenderPositions(*rope).size(), 10u);
     EXPECT_EQ(rope->Deformer()->Resolution().y, 10);
-    EXPECT_FALSE(Ref<RopeSegment>(last));
+    EXPECT_FALSE(last);
     RopeSegment* seventh = rope->GetLastSegment();
     rope->SetLength(10);
     EXPECT_EQ(raised, 2);
@@ -142,6 +142,7 @@ TEST_F(RopeChainTest, MakeConnectionTellsTheAgentsInOrderAndReTieKeepsTheSameEnd
     EXPECT_EQ(rope->PointA().ConnectionDepth(), 0);
     EXPECT_EQ(rope->PointB().ConnectionDepth(), 0.25f);
     AnchorPoint* gunAnchor = c1.A().ConnectedAnchor.Get();
+    const Ref<AnchorPoint> gunAnchorRef(gunAnchor);
     ASSERT_NE(gunAnchor, nullptr);
     EXPECT_TRUE(gunAnchor->Rigidbody()->IsKinematic());
     EXPECT_EQ(gunAnchor->GetTransform().Parent(), &gun->GetTransform());
@@ -160,7 +161,7 @@ TEST_F(RopeChainTest, MakeConnectionTellsTheAgentsInOrderAndReTieKeepsTheSameEnd
                                         "first:unregister", "second:register:new", "first:register:old"}));
     EXPECT_EQ(events, (std::vector<std::string>{"made:hanging", "destroyed", "made:finite"}));
     Frames(1);
-    EXPECT_FALSE(Ref<AnchorPoint>(gunAnchor));
+    EXPECT_FALSE(gunAnchorRef);
     Rope::ConnectionMade.Unsubscribe(this);
 }
 

@@ -182,6 +182,7 @@ TEST_F(GunTest, PreviewAnchorNeedsTheSkinAndTheWeaponComponent) {
     Frames(1);
     AnchorPoint* preview = withPreview->PrespawnedAnchorPoint();
     ASSERT_NE(preview, nullptr);
+    const Ref<AnchorPoint> previewRef(preview);
     EXPECT_EQ(preview->GetTransform().Position(), withPreview->GetOwnConnectionPoint().WorldPoint());
     EXPECT_NE(preview->CustomModel(), nullptr) << "stage 0: the preview model";
     EXPECT_EQ(withoutItem->PrespawnedAnchorPoint(), nullptr);
@@ -190,7 +191,7 @@ TEST_F(GunTest, PreviewAnchorNeedsTheSkinAndTheWeaponComponent) {
     Frames(1);
     withPreview->MakeConnection(CastAt(withPreview, box));
     Frames(1);
-    EXPECT_FALSE(Ref<AnchorPoint>(preview));
+    EXPECT_FALSE(previewRef);
     withPreview->TryPrespawnAnchorPoint();
     EXPECT_EQ(withPreview->PrespawnedAnchorPoint(), nullptr) << "a rope is held";
     withPreview->MakeConnection(CastAt(withPreview, box));
