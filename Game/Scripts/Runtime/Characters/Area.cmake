@@ -1,2 +1,3 @@
 tv_area(NAME GameCharacters DIR Game/Scripts/Runtime/Characters
-  DEPS GameDamage FrameworkCommon FrameworkMVVM EngineAnimation EnginePhysics)
+  DEPS GameDamage GameRope FrameworkCommon FrameworkExtensions FrameworkMVVM FrameworkPooling EngineAnimation
+       EnginePhysics EngineRendering)

@@ -23,6 +23,10 @@ public:
     void StopMoving() { MovingStateChanged.Raise(false); }
 
     bool OnAnimationEvent(const Engine::AnimationEvent& e) override;
+    void ClearSubscriptions() override {
+        MovingStateChanged.Clear();
+        Attack.Clear();
+    }
 
     static void Reflect(Engine::TypeBuilder<Reciever>& type);
 };

@@ -20,6 +20,9 @@ public:
         }
         return attachTo->Owner().AddComponent<T>();
     }
+
+    // Drops every listener; a pooled rig calls it before another character takes it.
+    virtual void ClearSubscriptions() {}
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -5,6 +5,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Game/Scripts/Runtime/Characters/Ragdoll/ActiveRagdoll.h"
 
 namespace Game::Scripts::Runtime::Characters {
 
@@ -24,6 +25,10 @@ void AnimationsController::Reflect(Engine::TypeBuilder<AnimationsController>& ty
 ENGINE_REFLECT_MEMBER(AnimationsController);
 
 Engine::Animator* AnimationsController::FindAnimator() const {
+    if (ActiveRagdoll* ragdoll = Ragdoll()) {
+        RigController* rig = ragdoll->AnimationRig();
+        return rig ? rig->Animator() : nullptr;
+    }
     // A character without an active ragdoll plays the animator on its object or below.
     return Owner() ? Owner()->GetComponentInChildren<Engine::Animator>(true) : nullptr;
 }

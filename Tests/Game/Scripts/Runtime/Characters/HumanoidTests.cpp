@@ -55,11 +55,12 @@ TEST_F(HumanoidTest, TheShippedHumanoidHasAPhysicallySaneRigOfCapsulesAndDrivenJ
         auto* joint = body->Owner().GetComponent<Engine::ConfigurableJoint>();
         ASSERT_NE(joint, nullptr) << name;
         EXPECT_EQ(joint->GetRotationDriveMode(), Engine::RotationDriveMode::Slerp) << name;
-        EXPECT_GT(joint->SlerpDrive().positionSpring, 0) << name;
         if (name == "Hips") {
             EXPECT_EQ(joint->ConnectedBody(), nullptr) << "the balance joint holds the hips to the world";
+            EXPECT_TRUE(joint->ConfiguredInWorldSpace()) << "toward a world heading";
             continue;
         }
+        EXPECT_GT(joint->SlerpDrive().positionSpring, 0) << name;
         Engine::Rigidbody* parent =
             body->Owner().GetTransform().Parent()->Owner().GetComponent<Engine::Rigidbody>();
         EXPECT_EQ(joint->ConnectedBody(), parent) << name;
