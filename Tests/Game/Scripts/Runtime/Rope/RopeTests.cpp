@@ -296,3 +296,44 @@ TEST_F(RopeTest, ATemplateWithoutItsStartSegmentFailsClearly) {
 
 } // namespace
 } // namespace RopeTests
+
+namespace RopeTests {
+namespace {
+
+// The shipped rope with one setting changed, under a new GUID.
+Rope* VariantRope(Engine::Runtime& runtime, const std::string& field, const nlohmann::json& value) {
+    nlohmann::json file = ContentLoader::ReadJsonFile(TV_CONTENT_DIR "/Rope/RopeTemplates.json");
+    nlohmann::json variant;
+    for (const auto& asset : file["assets"]) {
+        if (asset["guid"] == "rope-template") {
+            variant = asset;
+        }
+    }
+    variant["guid"] = "rope-variant-" + field;
+    for (auto& component : variant["root"]["components"]) {
+        if (component["$type"] == "Game.Scripts.Runtime.Rope") {
+            component[field] = value;
+        }
+    }
+    std::vector<std::pair<std::string, nlohmann::json>> files{{"variant", {{"assets", {variant}}}}};
+    EXPECT_TRUE(runtime.Assets().LoadJson(files));
+    SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Prefab>("rope-variant-" + field));
+    return o->GetComponent<Rope>();
+}
+
+TEST_F(RopeTest, WithoutContinuousAttractionTheForcesJumpBetweenTheSets) {
+    Rope* rope = VariantRope(runtime, "_useContiniousAttraction", false);
+    rope->SetAttractionEnabled(false);
+    Frames(1);
+    const ForcesConfig plain = rope->CurrentForces();
+    EXPECT_EQ(plain.springForce, 60);
+    rope->SetAttractionEnabled(true);
+    Frames(1);
+    EXPECT_EQ(rope->CurrentForces(), ForcesConfig(200, 50, 1, 1, 1)) << "the whole set in the next step";
+    rope->SetAttractionEnabled(false);
+    Frames(1);
+    EXPECT_EQ(rope->CurrentForces(), plain);
+}
+
+} // namespace
+} // namespace RopeTests
