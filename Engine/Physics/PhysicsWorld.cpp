@@ -154,6 +154,7 @@ void PhysicsWorld::SyncTransforms() {
     m_impl->FlushStructure();
     m_impl->PushPoses(false, m_impl->lastDt);
     m_impl->FlushStructure();
+    m_impl->MarkSynced();
 }
 
 void PhysicsWorld::OnPhysicsStep() {
@@ -175,6 +176,7 @@ void PhysicsWorld::Simulate(float dt) {
     m.world->stepSimulation(dt, 0, dt);
     m.Project();
     m.WriteBack();
+    m.MarkSynced();
     m.CheckBreaks(dt);
     m.DispatchContacts();
 }
@@ -257,6 +259,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     }
     body->m_record = nullptr;
     body->m_world = nullptr;
+    std::erase(m.moved, b);
     auto it = std::find_if(m.bodies.begin(), m.bodies.end(), [&](auto& p) { return p.get() == b; });
     std::unique_ptr<BodyRecord> owned = std::move(*it);
     m.bodies.erase(it);
@@ -291,10 +294,8 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     }
     Impl& m = *m_impl;
     m.Detach(*r);
-    for (auto* map : {&m.contacts, &m.triggers}) {
-        for (auto it = map->begin(); it != map->end();) {
-            it = (it->second.a == r || it->second.b == r) ? map->erase(it) : std::next(it);
-        }
+    for (auto* list : {&m.contacts, &m.triggers}) {
+        std::erase_if(*list, [&](const Impl::PairEntry& e) { return e.a == r || e.b == r; });
     }
     if (r->shape) {
         m.retired.push_back(std::move(r->shape));

@@ -76,16 +76,26 @@ void Notify(Collider& c, F&& f) {
 
 } // namespace
 
+bool PhysicsWorld::Impl::Heard(ColliderRecord& rec) {
+    if (rec.heardStep != dispatchStep) {
+        rec.heardStep = dispatchStep;
+        rec.heard = HasReceivers(*rec.collider);
+    }
+    return rec.heard;
+}
+
 void PhysicsWorld::Impl::DispatchContacts() {
-    struct Accum {
-        ColliderRecord* a = nullptr;
-        ColliderRecord* b = nullptr;
-        std::vector<ContactPoint> points; // seen from a
-        Vector3 impulse{0};               // on a
-    };
-    std::map<std::uint64_t, Accum> touching;
-    std::map<std::uint64_t, PairState> overlapping;
+    ++dispatchStep;
+    std::vector<PairEntry>& touching = scratchContacts;
+    std::vector<PairEntry>& overlapping = scratchTriggers;
+    touching.clear();
+    overlapping.clear();
+    points.clear();
     const float offset = owner.m_settings.contactOffset;
+    auto entry = [](std::uint64_t key, ColliderRecord* r0, ColliderRecord* r1) {
+        const bool aFirst = r0->collider->Serial() < r1->collider->Serial();
+        return PairEntry{key, aFirst ? r0 : r1, aFirst ? r1 : r0};
+    };
 
     const int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -106,12 +116,8 @@ void PhysicsWorld::Impl::DispatchContacts() {
             }
             const std::uint64_t key = PairKey(r0->collider->Serial(), r1->collider->Serial());
             if (triggerPair) {
-                if (p.getDistance() <= 0 && !overlapping.count(key)) {
-                    const bool aFirst = r0->collider->Serial() < r1->collider->Serial();
-                    PairState st;
-                    st.a = aFirst ? r0 : r1;
-                    st.b = aFirst ? r1 : r0;
-                    overlapping.emplace(key, st);
+                if (p.getDistance() <= 0) {
+                    overlapping.push_back(entry(key, r0, r1));
                 }
                 continue;
             }
@@ -123,24 +129,39 @@ void PhysicsWorld::Impl::DispatchContacts() {
             if (!dyn0 && !dyn1) {
                 continue;
             }
-            Accum& acc = touching[key];
-            if (!acc.a) {
-                const bool aFirst = r0->collider->Serial() < r1->collider->Serial();
-                acc.a = aFirst ? r0 : r1;
-                acc.b = aFirst ? r1 : r0;
+            const PairEntry e = entry(key, r0, r1);
+            touching.push_back(e);
+            // Points only for pairs someone hears about.
+            if (!Heard(*e.a) && !Heard(*e.b)) {
+                continue;
             }
-            const bool aIs0 = acc.a == r0;
+            const bool aIs0 = e.a == r0;
             const Vector3 nB = FromBt(p.m_normalWorldOnB); // from body 1 toward body 0
-            ContactPoint cp;
-            cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
-            cp.normal = aIs0 ? nB : -nB;
-            cp.thisCollider = acc.a->collider;
-            cp.otherCollider = acc.b->collider;
-            cp.separation = p.getDistance();
-            acc.points.push_back(cp);
-            acc.impulse += cp.normal * static_cast<float>(p.getAppliedImpulse());
+            PointEntry pe;
+            pe.key = key;
+            pe.seq = static_cast<std::uint32_t>(points.size());
+            pe.point.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
+            pe.point.normal = aIs0 ? nB : -nB;
+            pe.point.thisCollider = e.a->collider;
+            pe.point.otherCollider = e.b->collider;
+            pe.point.separation = p.getDistance();
+            pe.impulse = static_cast<float>(p.getAppliedImpulse());
+            points.push_back(pe);
         }
     }
+    auto byKey = [](const PairEntry& x, const PairEntry& y) { return x.key < y.key; };
+    auto sameKey = [](const PairEntry& x, const PairEntry& y) { return x.key == y.key; };
+    for (auto* list : {&touching, &overlapping}) {
+        // Entries of one key name the same two colliders.
+        std::sort(list->begin(), list->end(), byKey);
+        list->erase(std::unique(list->begin(), list->end(), sameKey), list->end());
+    }
+    std::sort(points.begin(), points.end(), [](const PointEntry& x, const PointEntry& y) {
+        return x.key != y.key ? x.key < y.key : x.seq < y.seq;
+    });
+    auto contains = [&](const std::vector<PairEntry>& list, std::uint64_t key) {
+        return std::binary_search(list.begin(), list.end(), PairEntry{key, nullptr, nullptr}, byKey);
+    };
 
     enum Kind { Enter, Stay, Exit };
     struct Event {
@@ -149,8 +170,8 @@ void PhysicsWorld::Impl::DispatchContacts() {
         Collision fromA, fromB;
     };
     auto bodyVelocity = [](ColliderRecord* r) { return r->body ? r->body->preStepVelocity : Vector3(0); };
-    auto makeCollision = [&](ColliderRecord* self, ColliderRecord* other,
-                             const std::vector<ContactPoint>& pts, Vector3 impulse, bool flip) {
+    auto makeCollision = [&](ColliderRecord* self, ColliderRecord* other, const PointEntry* first,
+                             const PointEntry* last, Vector3 impulse, bool flip) {
         Collision c;
         c.thisCollider = self->collider;
         c.collider = other->collider;
@@ -159,7 +180,10 @@ void PhysicsWorld::Impl::DispatchContacts() {
         c.gameObject = &other->collider->Owner();
         c.relativeVelocity = bodyVelocity(self) - bodyVelocity(other);
         c.impulse = flip ? -impulse : impulse;
-        c.contacts = pts;
+        c.contacts.reserve(static_cast<std::size_t>(last - first));
+        for (const PointEntry* p = first; p != last; ++p) {
+            c.contacts.push_back(p->point);
+        }
         if (flip) {
             for (auto& p : c.contacts) {
                 p.normal = -p.normal;
@@ -169,49 +193,54 @@ void PhysicsWorld::Impl::DispatchContacts() {
         return c;
     };
     std::vector<Event> events[3];
-    for (auto& [key, acc] : touching) {
-        if (!HasReceivers(*acc.a->collider) && !HasReceivers(*acc.b->collider)) {
+    const PointEntry* pt = points.data();
+    const PointEntry* ptEnd = pt + points.size();
+    for (const PairEntry& e : touching) {
+        if (!Heard(*e.a) && !Heard(*e.b)) {
             continue;
         }
-        Event e;
-        e.kind = contacts.count(key) ? Stay : Enter;
-        e.a = acc.a->collider;
-        e.b = acc.b->collider;
-        e.fromA = makeCollision(acc.a, acc.b, acc.points, acc.impulse, false);
-        e.fromB = makeCollision(acc.b, acc.a, acc.points, acc.impulse, true);
-        events[e.kind].push_back(std::move(e));
+        while (pt != ptEnd && pt->key < e.key) {
+            ++pt;
+        }
+        const PointEntry* first = pt;
+        Vector3 impulse(0);
+        while (pt != ptEnd && pt->key == e.key) {
+            impulse += pt->point.normal * pt->impulse;
+            ++pt;
+        }
+        Event ev;
+        ev.kind = contains(contacts, e.key) ? Stay : Enter;
+        ev.a = e.a->collider;
+        ev.b = e.b->collider;
+        ev.fromA = makeCollision(e.a, e.b, first, pt, impulse, false);
+        ev.fromB = makeCollision(e.b, e.a, first, pt, impulse, true);
+        events[ev.kind].push_back(std::move(ev));
     }
-    for (auto& [key, st] : contacts) {
-        if (touching.count(key) || (!HasReceivers(*st.a->collider) && !HasReceivers(*st.b->collider))) {
+    for (const PairEntry& st : contacts) {
+        if (contains(touching, st.key) || (!Heard(*st.a) && !Heard(*st.b))) {
             continue;
         }
-        Event e;
-        e.kind = Exit;
-        e.a = st.a->collider;
-        e.b = st.b->collider;
-        e.fromA = makeCollision(st.a, st.b, {}, Vector3(0), false);
-        e.fromB = makeCollision(st.b, st.a, {}, Vector3(0), true);
-        events[Exit].push_back(std::move(e));
+        Event ev;
+        ev.kind = Exit;
+        ev.a = st.a->collider;
+        ev.b = st.b->collider;
+        ev.fromA = makeCollision(st.a, st.b, nullptr, nullptr, Vector3(0), false);
+        ev.fromB = makeCollision(st.b, st.a, nullptr, nullptr, Vector3(0), true);
+        events[Exit].push_back(std::move(ev));
     }
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> triggerEnter, triggerExit;
-    for (auto& [key, st] : overlapping) {
-        if (!triggers.count(key)) {
+    for (const PairEntry& st : overlapping) {
+        if (!contains(triggers, st.key)) {
             triggerEnter.emplace_back(st.a->collider, st.b->collider);
         }
     }
-    for (auto& [key, st] : triggers) {
-        if (!overlapping.count(key)) {
+    for (const PairEntry& st : triggers) {
+        if (!contains(overlapping, st.key)) {
             triggerExit.emplace_back(st.a->collider, st.b->collider);
         }
     }
-    contacts.clear();
-    for (auto& [key, acc] : touching) {
-        PairState st;
-        st.a = acc.a;
-        st.b = acc.b;
-        contacts.emplace(key, st);
-    }
-    triggers = std::move(overlapping);
+    contacts.swap(touching);
+    triggers.swap(overlapping);
 
     for (int kind = Enter; kind <= Exit; ++kind) {
         for (auto& e : events[kind]) {

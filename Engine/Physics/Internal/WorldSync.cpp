@@ -507,8 +507,8 @@ void PhysicsWorld::Impl::ApplyForces(float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    std::vector<BodyRecord*> order;
-    order.reserve(bodies.size());
+    std::vector<BodyRecord*>& order = moved;
+    order.clear();
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
         if (b.body->IsKinematic()) {
@@ -537,6 +537,17 @@ void PhysicsWorld::Impl::WriteBack() {
     }
     for (auto& bp : bodies) {
         bp->writtenVersion = bp->body->GetTransform().Version();
+    }
+    // Triggers riding on moved bodies follow at once, so that queries until the next step need no sync.
+    for (BodyRecord* b : order) {
+        for (ColliderRecord* t : b->triggers) {
+            if (t->object) {
+                t->object->setWorldTransform(ColliderWorld(*t));
+                t->object->setInterpolationWorldTransform(t->object->getWorldTransform());
+                world->updateSingleAabb(t->object.get());
+                t->poseVersion = t->collider->GetTransform().Version();
+            }
+        }
     }
 }
 

@@ -11,6 +11,12 @@
 
 namespace Game::Scripts::Runtime {
 
+namespace {
+float Fraction(int i, int n) {
+    return std::clamp(static_cast<float>(i) / static_cast<float>(n - 1), 0.0f, 1.0f);
+}
+} // namespace
+
 void ThreeDRopeUtility::UpdateDeformer(const std::vector<Engine::Vector3>& ropePoints,
                                        Engine::Transform& ropeModel, Sdk::Lattice::Lattice& deformer,
                                        const Engine::AnimationCurve& ropeWidth, float widthMutliplier) {
@@ -24,12 +30,21 @@ void ThreeDRopeUtility::UpdateDeformer(const std::vector<Engine::Vector3>& ropeP
     const Engine::Transform& axis = deformer.GetTransform();
     Engine::Vector3 a, b;
     GetRopeLocalConnectionPoints(ropePoints, axis, a, b);
-    for (int z = 0; z < resolution.z; ++z) {
-        for (int y = 0; y < resolution.y; ++y) {
+    // The same control points as GetPositionForPoint, with the lattice's inverse taken once and each
+    // row's rope point and width worked out once.
+    const Engine::Matrix4 toLocal = axis.WorldToLocal();
+    const float spanY = resolution.y == 1 ? 0.0f : static_cast<float>(resolution.y - 1);
+    for (int y = 0; y < resolution.y; ++y) {
+        const Engine::Vector3 p =
+            Engine::Vector3(toLocal * Engine::Vector4(GetPointInRope(ropePoints, y), 1));
+        const float v = resolution.y == 1 ? 0.0f : std::clamp(static_cast<float>(y) / spanY, 0.0f, 1.0f);
+        const float w = ropeWidth.Evaluate(v) * widthMutliplier;
+        const float localY = a.y + (b.y - a.y) * v;
+        for (int z = 0; z < resolution.z; ++z) {
+            const float s = resolution.z == 1 ? -1.0f : 2 * Fraction(z, resolution.z) - 1;
             for (int x = 0; x < resolution.x; ++x) {
-                deformer.SetControlPoint(x, y, z,
-                                         GetPositionForPoint(x, y, z, resolution, ropePoints, axis, ropeWidth,
-                                                             widthMutliplier, a, b));
+                const float u = resolution.x == 1 ? 0.0f : Fraction(x, resolution.x);
+                deformer.SetControlPoint(x, y, z, {p.x + (2 * (1 - u) - 1) * w, localY, p.z + s * w});
             }
         }
     }

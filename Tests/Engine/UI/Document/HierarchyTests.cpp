@@ -71,6 +71,9 @@ TEST_F(DocumentTest, AttachAndDetachFollowTheTreeAndTheDocument) {
     EXPECT_EQ(attached, 3);
     EXPECT_EQ(document->RootVisualElement(), root) << "the tree is kept across a switch off and on";
     EXPECT_EQ(root->Parent(), &document->PanelRoot());
+    // The counters go with this scope; the runtime's shutdown detaches the tree later.
+    child->attachedToPanel.Clear();
+    child->detachedFromPanel.Clear();
 }
 
 } // namespace

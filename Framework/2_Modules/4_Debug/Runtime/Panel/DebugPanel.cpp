@@ -132,13 +132,21 @@ void DebugPanel::Initialize() {
 
     InitializeSideMenu(*root);
 
-    for (const char* name : {"ContentParent", "ContentContainer"}) {
+    auto required = [root](const char* name) -> std::shared_ptr<VisualElement> {
         VisualElement* found = root->Q(name);
         if (!found) {
             Engine::Log::Error(std::string("Query element with name ") + name + " not found");
-            return;
+            return nullptr;
         }
-        (std::string(name) == "ContentParent" ? _contentParent : _contentRoot) = found->shared_from_this();
+        return found->shared_from_this();
+    };
+    _contentParent = required("ContentParent");
+    if (!_contentParent) {
+        return;
+    }
+    _contentRoot = required("ContentContainer");
+    if (!_contentRoot) {
+        return;
     }
     auto* header = root->Q<ContentsHeader>("ContentHeader");
     if (!header) {

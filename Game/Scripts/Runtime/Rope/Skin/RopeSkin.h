@@ -81,8 +81,6 @@ public:
     static void Reflect(Engine::TypeBuilder<RopeSkin>& type);
 
 private:
-    friend struct RopeSkinSetup;
-
     bool _useConstantWidth = false;
     float _constantWidthMultiplier = 1;
     float _widthMultiplier = 1;

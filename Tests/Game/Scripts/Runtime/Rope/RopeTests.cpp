@@ -1,6 +1,8 @@
 #include "RopeTestSupport.h"
 
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Game/Scripts/Runtime/Rope/Components/RopeLineRenderer.h"
 #include "Sdk/Lattice/Lattice.h"
 
 namespace RopeTests {
@@ -24,6 +26,46 @@ TEST_F(RopeChainTest, ShippedRopeBuildsItsChainRenderPointsAndLattice) {
     EXPECT_EQ(rope->Deformer()->Resolution(), Vector3Int(2, 13, 2));
     EXPECT_EQ(rope->CurrentSkin(), Skin("rope-skin-default"));
     EXPECT_NE(rope->Renderer(), nullptr);
+    // The line renderer's creation ran first, so it heard the rope's first length and skin.
+    EXPECT_EQ(rope->GetComponent<RopeLineRenderer>()->EnumerateRenderers()[0]->PositionCount(), 13);
+}
+
+TEST(ForcesConfigTest, LerpBlendsEveryFieldWithAClampedWeight) {
+    const ForcesConfig a(0, 10, 1, 2, 3);
+    const ForcesConfig b(100, 20, 3, 2, 1);
+    struct Case {
+        float t;
+        ForcesConfig expected;
+    } cases[] = {
+        {0, a}, {1, b}, {0.5f, ForcesConfig(50, 15, 2, 2, 2)}, {-1, a}, {7, b},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ForcesConfig::Lerp(a, b, c.t), c.expected) << c.t;
+    }
+    EXPECT_EQ(ForcesConfig::Default(), ForcesConfig(200, 50, 1, 1, 1));
+}
+
+TEST_F(RopeChainTest, EndsFollowTheirBodyOrParent) {
+    Rope* rope = NewRope();
+    SceneObject* wall = Make("wall", {0, 0, 0});
+    Rigidbody* box = FreeBox("box", {0, 0, 4});
+    Connection c =
+        rope->MakeConnection(ConnectionPoint::Static(&wall->GetTransform(), {0, 0, 0.25f}, {0, 0, 1}),
+                             ConnectionPoint::Dynamic(box, {0, 0, 3.75f}, {0, 0, -1}), true);
+    AnchorPoint* staticEnd = c.A().ConnectedAnchor.Get();
+    AnchorPoint* dynamicEnd = c.B().ConnectedAnchor.Get();
+    EXPECT_TRUE(staticEnd->Rigidbody()->IsKinematic());
+    ASSERT_NE(dynamicEnd->GetComponent<FixedJoint>(), nullptr);
+    EXPECT_EQ(dynamicEnd->GetComponent<FixedJoint>()->ConnectedBody(), box);
+    wall->GetTransform().SetPosition({0, 2, 0});
+    box->SetVelocity({0, 0, 3});
+    Frames(20);
+    EXPECT_NEAR(glm::distance(staticEnd->GetTransform().Position(), Vector3(0, 2, 0.25f)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(dynamicEnd->Rigidbody()->Position(), box->Position() + Vector3(0, 0, -0.25f)),
+                0, 0.1f);
+    EXPECT_NEAR(glm::distance(rope->PointB().GetConnectedPoint(c).OriginalPoint.WorldPoint(),
+                              box->GetTransform().TransformPoint({0, 0, -0.25f})),
+                0, 1e-4f);
 }
 
 TEST_F(RopeChainTest, LengthChangesRebuildTheChainOnlyWhenTheValueDiffers) {
