@@ -5,6 +5,8 @@
 #include "Game/Scripts/Runtime/Rope/Components/RopeLineRenderer.h"
 #include "Sdk/Lattice/Lattice.h"
 
+using ::testing::PrintToString;
+
 namespace RopeTests {
 namespace {
 
@@ -259,6 +261,36 @@ TEST_F(RopeChainTest, ReleasedRopeGoesBackToItsPoolWithoutAnchorsOrOutsideJoints
     Rope* again = pool->Get();
     EXPECT_EQ(again, rope);
     EXPECT_EQ(again->AttractionProgress(), 0);
+}
+
+} // namespace
+} // namespace RopeTests
+
+namespace RopeTests {
+namespace {
+
+TEST_F(RopeTest, ATemplateWithoutItsStartSegmentFailsClearly) {
+    const nlohmann::json broken = {{"assets",
+                                    {{{"$type", "Engine.Prefab"},
+                                      {"guid", "broken-rope"},
+                                      {"name", "BrokenRope"},
+                                      {"root",
+                                       {{"name", "BrokenRope"},
+                                        {"components",
+                                         {{{"$type", "Game.Scripts.Runtime.Rope"},
+                                           {"_segmentPrefab", {{"$asset", "rope-segment-template"}}},
+                                           {"_defaultSkin", {{"$asset", "rope-skin-default"}}}}}}}}}}}};
+    std::vector<std::pair<std::string, nlohmann::json>> files{{"broken", broken}};
+    ASSERT_TRUE(runtime.Assets().LoadJson(files));
+    SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Prefab>("broken-rope"));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "start segment"))
+        << PrintToString(log.Texts(LogType::Exception));
+    Rope* rope = o->GetComponent<Rope>();
+    SceneObject* wall = Make("wall", {0, 0, 0});
+    const auto p = ConnectionPoint::FromGameObject(wall);
+    EXPECT_THROW(rope->MakeConnection(p, p, true), NullReferenceError);
+    EXPECT_EQ(rope->CurrentConnection(), nullptr);
+    EXPECT_NO_THROW(Frames(3));
 }
 
 } // namespace
