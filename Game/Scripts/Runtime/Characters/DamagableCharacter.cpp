@@ -46,12 +46,7 @@ DamagableCharacter::StaticDeathCallback DamagableCharacter::sDied;
 DamagableCharacter::DamageCallback DamagableCharacter::sDamaged;
 
 void DamagableCharacter::OnCreate() {
-    _maxHealth *= Engine::Component::Owner().GetTransform().LossyScale().x;
-    if (!std::isfinite(_maxHealth)) {
-        Engine::Log::Error(fmt::format("{0}: a max health of {1} is taken as 0",
-                                       Engine::Component::Owner().Name(), _maxHealth));
-        _maxHealth = 0;
-    }
+    _maxHealth *= CharacterScale();
     m_invulnerabilityTimer = Tavrin::Tweening::Runtime::Timer::Create(kInvulnerabilityDuration, nullptr);
     _health.SetValueWithoutNotify(_maxHealth);
     m_bonesRopes.clear();
@@ -136,10 +131,9 @@ DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
     }
     DamageResult result = DamageResult::Success(damage, kills, this);
     result.DealtDamageAmount = amount;
-    Engine::Ref<Engine::Component> self(this);
     Damaged.Raise(result);
     sDamaged.Raise(result);
-    if (kills && self) {
+    if (kills) {
         Death();
         Died.Raise(result);
         sDied.Raise(this, result);
