@@ -164,6 +164,8 @@ TEST_F(DamagableTest, AnEnemyFromContentDiesWithBalanceOffPinRemovedAndTheDeathF
     Engine::SceneObject* big = SpawnEnemy({3, 0, 0}, Engine::Vector3(2));
     EXPECT_EQ(DamagableOf(big)->MaxHealth(), 200);
     EXPECT_EQ(DamagableOf(big)->Health().GetValue(), 200);
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Exception), 0u)
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
 }
 
 TEST_F(DamagableTest, TornBonesCostHealthByTheirCountAndTheHeadKillsWhenHeadShotsAreOn) {
