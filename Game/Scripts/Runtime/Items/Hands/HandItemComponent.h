@@ -47,6 +47,9 @@ public:
     void SetJumpState(bool isInJump);
 
     const std::vector<WeaponPart>& HeldParts() const { return m_parts; }
+    // Parents the part under its bone's holder at the holder's origin, then applies every adaptation
+    // entry of that bone to every adapter in the part.
+    void AddPart(Engine::Transform& part, Engine::HumanBone bone);
 
     // For code that builds hands.
     void SetAnimator(Engine::Animator* animator) { _animator.Reset(animator); }
@@ -55,11 +58,6 @@ public:
     void SetAimingAxis(Engine::Transform* axis) { _aimingAxis.Reset(axis); }
 
     static void Reflect(Engine::TypeBuilder<HandItemComponent>& type);
-
-protected:
-    // Parents the part under its bone's holder at the holder's origin, then applies every adaptation
-    // entry of that bone to every adapter in the part.
-    void AddPart(Engine::Transform& part, Engine::HumanBone bone);
 
 private:
     Engine::Animator& RequireAnimator() const;
