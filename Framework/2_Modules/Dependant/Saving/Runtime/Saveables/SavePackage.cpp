@@ -1,5 +1,7 @@
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SavePackage.h"
 
+#include <algorithm>
+
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 
@@ -33,12 +35,17 @@ void SavePackage::SetLoadState(bool state) {
     AdaptableSave::SetLoadState(state);
     for (SaveableBase* sub : _subSaves) {
         if (sub) {
-            sub->SetLoadState(state);
+            sub->SetLoadState(state && !FellBack(sub));
         }
     }
 }
 
+bool SavePackage::FellBack(const SaveableBase* sub) const {
+    return std::find(_fellBack.begin(), _fellBack.end(), sub) != _fellBack.end();
+}
+
 void SavePackage::LoadDefault() {
+    _fellBack.clear();
     for (SaveableBase* sub : _subSaves) {
         if (sub) {
             sub->LoadDefault();
@@ -59,6 +66,7 @@ std::vector<SavePackage::Entry> SavePackage::Serialize() {
 void SavePackage::Deserialize(std::vector<Entry> entries) {
     _runtimeData.FromSave(entries);
     _file = std::move(entries);
+    _fellBack.clear();
     for (SaveableBase* sub : _subSaves) {
         if (!sub) {
             continue;
@@ -68,6 +76,7 @@ void SavePackage::Deserialize(std::vector<Entry> entries) {
             sub->DeserializeWithoutType(*value);
         } else {
             sub->LoadDefault();
+            _fellBack.push_back(sub);
         }
     }
 }
