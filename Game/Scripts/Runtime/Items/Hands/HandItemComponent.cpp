@@ -9,6 +9,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Scripts/Runtime/Items/Hands/HandAnimationEventsReceiver.h"
+#include "Game/Scripts/Runtime/Items/Weapons/WeaponItem.h"
 #include "Game/Scripts/Runtime/TransformAdapting/TransformAdapter.h"
 
 namespace Game::Scripts::Runtime {
@@ -86,6 +87,24 @@ void HandItemComponent::SetAdaptableTransforms(std::span<const BoneData> data) {
     for (const BoneData& entry : data) {
         (*m_adaptation)[entry.Bone].push_back(entry);
     }
+}
+
+void HandItemComponent::SetGun(Items::Weapons::GunComponent& gun, std::span<const WeaponPart> parts) {
+    ClearWeaponParts();
+    auto* weapon = gun.GetComponent<WeaponItemComponent>();
+    if (!weapon) {
+        throw Engine::NullReferenceError(
+            fmt::format("The gun {0} has no weapon item component", gun.ToString()));
+    }
+    Items::WeaponItem& source = weapon->WeaponSource();
+    AddPart(gun.GetTransform(), source.WeaponPrefab().Bone);
+    for (const WeaponPart& part : parts) {
+        if (part.Part) {
+            AddPart(*part.Part, part.Bone);
+        }
+    }
+    m_currentGun.Reset(&gun);
+    RequireAnimator().SetController(source.HandAnimatorContorller());
 }
 
 void HandItemComponent::ClearWeaponParts() {

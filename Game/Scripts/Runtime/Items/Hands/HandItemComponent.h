@@ -13,6 +13,7 @@
 #include "Game/Scripts/Runtime/Characters/Player/GunHolder.h"
 #include "Game/Scripts/Runtime/Items/Hands/HandAnimationEventsReceiver.h"
 #include "Game/Scripts/Runtime/Items/ItemComponent.h"
+#include "Game/Scripts/Runtime/Items/Weapons/Gun/GunComponent.h"
 #include "Game/Scripts/Runtime/Items/Weapons/WeaponItemComponent.h"
 #include "Game/Scripts/Runtime/TransformAdapting/TransformAdaptableData.h"
 
@@ -32,9 +33,14 @@ public:
     Tavrin::Core::Runtime::MulticastEvent<>& Shooted();
 
     Engine::Transform* AimingAxis() const { return _aimingAxis.Get(); }
+    Engine::Animator* GetAnimator() const { return _animator.Get(); }
 
     // Builds the adaptation map; an empty sequence clears it.
     void SetAdaptableTransforms(std::span<const BoneData> data);
+    // Holds the gun at its weapon's bone and the parts at theirs, after destroying what was held,
+    // and switches the animator to the weapon's controller.
+    void SetGun(Items::Weapons::GunComponent& gun, std::span<const WeaponPart> parts);
+    Items::Weapons::GunComponent* CurrentGun() const { return m_currentGun.Get(); }
     // Destroys every held part and forgets them.
     void ClearWeaponParts();
     // The holder of the bone; a bone without a holder is an error naming it.
@@ -85,6 +91,7 @@ private:
     std::vector<WeaponPart> m_parts;
     Engine::Ref<Items::Hands::HandAnimationEventsReceiver> m_receiver;
     float m_walkingSpeed = 0;
+    Engine::Ref<Items::Weapons::GunComponent> m_currentGun;
 };
 
 } // namespace Game::Scripts::Runtime

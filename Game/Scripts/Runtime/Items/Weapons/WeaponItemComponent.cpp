@@ -13,6 +13,10 @@ void WeaponItemComponent::Reflect(Engine::TypeBuilder<WeaponItemComponent>& type
 }
 ENGINE_REFLECT_MEMBER(WeaponItemComponent);
 
+void WeaponItemComponent::Init(IDamagable* damagable) {
+    m_damagable = damagable;
+}
+
 Items::WeaponItem& WeaponItemComponent::WeaponSource() const {
     auto* weapon = dynamic_cast<Items::WeaponItem*>(&ItemSource());
     if (!weapon) {

@@ -14,6 +14,8 @@ class WeaponItem;
 
 namespace Game::Scripts::Runtime {
 
+class IDamagable;
+
 // The component on a weapon template: knows its source weapon and its wielder.
 class WeaponItemComponent : public Items::ItemComponent {
 public:
@@ -27,7 +29,15 @@ public:
     // The source item as a weapon; an error when it is not one.
     Items::WeaponItem& WeaponSource() const;
 
+    // The wielder: the damage dealer of what the weapon fires.
+    IDamagable* Damagable() const { return m_damagable; }
+    void Damagable(IDamagable* damagable) { m_damagable = damagable; }
+    void Init(IDamagable* damagable);
+
     static void Reflect(Engine::TypeBuilder<WeaponItemComponent>& type);
+
+private:
+    IDamagable* m_damagable = nullptr;
 };
 
 } // namespace Game::Scripts::Runtime

@@ -191,3 +191,63 @@ TEST(GunHolders, TheFirstHolderOfABoneWinsAndEachFurtherOneIsLogged) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "RightHand"));
     EXPECT_EQ(&static_cast<Engine::Transform&>(*right), &right->GetTransform());
 }
+
+namespace {
+using Game::Scripts::Runtime::WeaponItemComponent;
+using Game::Scripts::Runtime::Items::WeaponItem;
+using Game::Scripts::Runtime::Items::Weapons::GunComponent;
+
+class GunInHandsTest : public HandsTest {
+protected:
+    GunComponent* NewGun(const std::string& name, HumanBone bone) {
+        auto* weapon = runtime.Assets().Create<WeaponItem>(name);
+        weapon->Weapon().Bone = bone;
+        weapon->SetHandAnimatorContorller(weaponController);
+        auto* object = Engine::SceneObject::Create(name);
+        object->AddComponent<WeaponItemComponent>()->SetItemSource(weapon);
+        auto* adapter = Engine::SceneObject::Create("Body", object)->AddComponent<TransformAdapter>();
+        adapter->ChangeObjects().push_back(&adapter->GetTransform());
+        return object->AddComponent<GunComponent>();
+    }
+
+    Engine::AnimatorController* weaponController =
+        runtime.Assets().Create<Engine::AnimatorController>("WeaponController");
+};
+} // namespace
+
+TEST_F(GunInHandsTest, TheGunGoesToItsWeaponsBoneWithTheAdaptationAndTheWeaponsController) {
+    hands->SetAdaptableTransforms(
+        std::vector<BoneData>{Shift(HumanBone::LeftHand, Type::ShiftPosition, {0, 0, 0.2f})});
+    GunComponent* gun = NewGun("LeftyGun", HumanBone::LeftHand);
+    Engine::Transform& reel = Part("Reel");
+    const std::vector<HandItemComponent::WeaponPart> parts = {{&reel, HumanBone::RightHand}};
+    hands->SetGun(*gun, parts);
+
+    EXPECT_EQ(hands->CurrentGun(), gun);
+    EXPECT_EQ(gun->GetTransform().Parent(), &hands->GetGunHolder(HumanBone::LeftHand));
+    EXPECT_EQ(gun->GetTransform().LocalPosition(), Vector3(0));
+    EXPECT_NEAR(glm::distance(gun->GetTransform().Find("Body")->LocalPosition(), Vector3(0, 0, 0.2f)), 0,
+                1e-6f);
+    EXPECT_EQ(reel.Parent(), &hands->GetGunHolder(HumanBone::RightHand));
+    EXPECT_EQ(reel.LocalPosition(), Vector3(0)); // no adaptation for the right hand
+    EXPECT_EQ(animator->Controller(), weaponController);
+    EXPECT_EQ(hands->HeldParts().size(), 2u);
+}
+
+TEST_F(GunInHandsTest, ChangingTheGunDestroysEveryPreviousPartTheGunIncluded) {
+    GunComponent* first = NewGun("First", HumanBone::RightHand);
+    Engine::Transform& reel = Part("Reel");
+    const std::vector<HandItemComponent::WeaponPart> parts = {{&reel, HumanBone::LeftHand}};
+    hands->SetGun(*first, parts);
+    Engine::Ref<GunComponent> firstRef(first);
+    Engine::Ref<Engine::Transform> reelRef(&reel);
+
+    GunComponent* second = NewGun("Second", HumanBone::RightHand);
+    hands->SetGun(*second, {});
+    runtime.Step(0.02f);
+    EXPECT_EQ(firstRef.Get(), nullptr);
+    EXPECT_EQ(reelRef.Get(), nullptr);
+    EXPECT_EQ(hands->CurrentGun(), second);
+    ASSERT_EQ(hands->HeldParts().size(), 1u);
+    EXPECT_EQ(hands->HeldParts()[0].Part, &second->GetTransform());
+}

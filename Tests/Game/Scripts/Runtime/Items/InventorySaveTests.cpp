@@ -200,3 +200,25 @@ TEST_F(ItemsTest, AnItemThatFitsNoSlotIsAnError) {
     EXPECT_THROW(equipped.GetFittingItem(*trinket), Engine::InvalidOperationError);
     EXPECT_THROW(SavingExtentions::Equip(*trinket, *run.inventory), Engine::InvalidOperationError);
 }
+
+// A catalogue file that cannot be read, with the inventory listed first: the save system keeps the
+// file aside in the catalogue's own turn and everything goes on with defaults.
+TEST_F(ItemsTest, AnUnreadableCatalogueListedAfterTheInventoryIsKeptAsideAndDefaultsHold) {
+    fs::create_directories(FileOf("ITEMS").parent_path());
+    {
+        std::ofstream out(FileOf("ITEMS"), std::ios::binary);
+        out << "not a save file";
+    }
+    GameRun run(true);
+    run.system->Init();
+    EXPECT_EQ(run.inventory->Equipped().Weapon.Item(), run.weapon1);
+    EXPECT_EQ(run.inventory->Equipped().Hand.Item(), run.hand1);
+    EXPECT_FALSE(run.catalogue->SuccessfulyLoaded());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "ITEMS could not be loaded"));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(FileOf("ITEMS").parent_path())) {
+        kept += entry.path().filename().string().starts_with("ITEMS") ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1); // the unreadable file, moved aside; nothing written yet
+    EXPECT_FALSE(fs::exists(FileOf("ITEMS")));
+}
