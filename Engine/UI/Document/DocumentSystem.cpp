@@ -158,8 +158,15 @@ void DocumentSystem::TrackHeld(std::shared_ptr<RepeatButton> button) {
     m_held.push_back(std::move(button));
 }
 
+VisualElement* DocumentSystem::Target(Vector2 panel) const {
+    if (VisualElement* captured = VisualElement::MouseCaptureElement()) {
+        return captured;
+    }
+    return Pick(panel);
+}
+
 void DocumentSystem::Down(int pointerId, int button, Vector2 panel) {
-    VisualElement* target = Pick(panel);
+    VisualElement* target = Target(panel);
     PointerState& state = State(pointerId);
     state.pressed.reset();
     if (!target || !target->EnabledInHierarchy()) {
@@ -177,7 +184,7 @@ void DocumentSystem::Down(int pointerId, int button, Vector2 panel) {
 }
 
 void DocumentSystem::Move(int pointerId, Vector2 panel) {
-    VisualElement* target = Pick(panel);
+    VisualElement* target = Target(panel);
     if (!target || !target->EnabledInHierarchy()) {
         return;
     }
@@ -191,7 +198,7 @@ void DocumentSystem::Move(int pointerId, Vector2 panel) {
 }
 
 void DocumentSystem::Up(int pointerId, int button, Vector2 panel) {
-    VisualElement* target = Pick(panel);
+    VisualElement* target = Target(panel);
     std::shared_ptr<VisualElement> pressed = State(pointerId).pressed.lock();
     State(pointerId).pressed.reset();
     if (target && target->EnabledInHierarchy()) {

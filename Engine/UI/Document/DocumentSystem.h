@@ -14,10 +14,10 @@ class VisualElement;
 
 // Runs the documents: enabled documents register here (nothing scans the scene). At the start of a
 // frame the input queue's pointer and touch events go, in arrival order, to the topmost pickable
-// element under them (higher sorting order first, later children above earlier ones) and bubble up
-// to the root: pointer and mouse down, move and up; a release over the element pressed, or over one
-// of its parents, clicks the nearest element the two share. After the late update each document
-// whose elements or the screen changed is laid out again.
+// element under them (higher sorting order first, later children above earlier ones), or to the
+// element holding the mouse capture, and bubble up to the root: pointer and mouse down, move and up; a
+// release over the element pressed, or over one of its parents, clicks the nearest element the two share.
+// After the late update each document whose elements or the screen changed is laid out again.
 class DocumentSystem : public EngineSystem {
 public:
     DocumentSystem();
@@ -29,6 +29,8 @@ public:
 
     // The topmost pickable element at a panel point (origin top left), or null.
     VisualElement* Pick(Vector2 panelPoint) const;
+    // Where a pointer event at the point goes: the element holding the capture, else the pick.
+    VisualElement* Target(Vector2 panelPoint) const;
     // Lays out every registered document that needs it now.
     void UpdateLayout();
 

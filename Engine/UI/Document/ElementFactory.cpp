@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/UI/Document/DropdownField.h"
+#include "Engine/UI/Document/ListView.h"
 #include "Engine/UI/Document/RepeatButton.h"
 #include "Engine/UI/Document/ScrollView.h"
 #include "Engine/UI/Document/TextElement.h"
@@ -23,6 +24,7 @@ std::map<std::string, ElementFactory::Maker, std::less<>>& Makers() {
         m["RepeatButton"] = [] { return std::make_shared<RepeatButton>(); };
         m["DropdownField"] = [] { return std::make_shared<DropdownField>(); };
         m["ScrollView"] = [] { return std::make_shared<ScrollView>(); };
+        m["ListView"] = [] { return std::make_shared<ListView>(); };
         return m;
     }();
     return makers;

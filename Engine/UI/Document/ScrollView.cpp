@@ -18,9 +18,14 @@ void ScrollView::SetScrollOffset(Vector2 offset) {
     const bool horizontal = m_mode != ScrollViewMode::Vertical;
     const float maxX = std::max(0.0f, ContentWidth() - ViewportWidth());
     const float maxY = std::max(0.0f, ContentHeight() - ViewportHeight());
-    m_offset = {horizontal ? std::clamp(offset.x, 0.0f, maxX) : 0.0f,
-                vertical ? std::clamp(offset.y, 0.0f, maxY) : 0.0f};
+    const Vector2 next{horizontal ? std::clamp(offset.x, 0.0f, maxX) : 0.0f,
+                       vertical ? std::clamp(offset.y, 0.0f, maxY) : 0.0f};
+    if (next == m_offset) {
+        return;
+    }
+    m_offset = next;
     m_content->SetScrollShift(m_offset);
+    scrolled(m_offset);
 }
 
 void ScrollView::ScrollTo(const VisualElement& child) {

@@ -25,6 +25,9 @@ public:
     // Scrolls so that the child lies inside the viewport.
     void ScrollTo(const VisualElement& child);
 
+    // Raised with the new offset when it changed.
+    Signal<Vector2> scrolled;
+
 private:
     ScrollViewMode m_mode;
     std::shared_ptr<VisualElement> m_viewport;

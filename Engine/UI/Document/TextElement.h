@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Math.h"
 #include "Engine/UI/Document/VisualElement.h"
@@ -18,12 +19,18 @@ public:
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
+    // The font size the text is drawn at; the layout's measure stays that of the default size.
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size) { m_fontSize = size; }
+    // Width of a text at a font size: its characters (not bytes) at the headless glyph width.
+    static float MeasureTextWidth(std::string_view text, float fontSize);
 
 protected:
     Vector2 MeasureContent() const override;
 
 private:
     std::string m_text;
+    float m_fontSize = LineHeight;
 };
 
 class Label : public TextElement {

@@ -226,6 +226,32 @@ void VisualElement::SimulateClick() {
     clicked();
 }
 
+namespace {
+std::weak_ptr<VisualElement>& Capture() {
+    static std::weak_ptr<VisualElement> capture;
+    return capture;
+}
+} // namespace
+
+void VisualElement::CaptureMouse() {
+    Capture() = weak_from_this();
+}
+
+void VisualElement::ReleaseMouse() {
+    if (HasMouseCapture()) {
+        Capture().reset();
+    }
+}
+
+bool VisualElement::HasMouseCapture() const {
+    return Capture().lock().get() == this;
+}
+
+VisualElement* VisualElement::MouseCaptureElement() {
+    auto held = Capture().lock();
+    return held && held->Panel() ? held.get() : nullptr;
+}
+
 void VisualElement::SetScrollShift(Vector2 shift) {
     if (m_scrollShift != shift) {
         m_scrollShift = shift;

@@ -139,6 +139,18 @@ public:
     PickingMode Picking() const { return m_pickingMode; }
     void SetPickingMode(PickingMode mode) { m_pickingMode = mode; }
 
+    // Tint of the element's background image.
+    const Color& BackgroundTint() const { return m_backgroundTint; }
+    void SetBackgroundTint(const Color& tint) { m_backgroundTint = tint; }
+
+    // While an element holds the capture, every pointer event goes to it, wherever the pointer is.
+    void CaptureMouse();
+    // Gives the capture up if this element holds it.
+    void ReleaseMouse();
+    bool HasMouseCapture() const;
+    // The element holding the capture while it is shown in a document, else null.
+    static VisualElement* MouseCaptureElement();
+
     // The document this element is shown in, while it is attached to one.
     UIDocument* Panel() const { return m_panel; }
 
@@ -180,6 +192,7 @@ private:
     PickingMode m_pickingMode = PickingMode::Position;
     bool m_enabledSelf = true;
     UIDocument* m_panel = nullptr;
+    Color m_backgroundTint{1, 1, 1, 1};
 
     // What the layout pass resolved from the inline style and the sheets.
     struct Computed {

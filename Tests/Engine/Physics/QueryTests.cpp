@@ -144,3 +144,79 @@ TEST_F(QueryTest, OverlapSphereListsCollidersInCreationOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Queries between steps: each case changes the scene after a step and before a cast, and the cast
+// must see the scene as it is now.
+TEST_F(QueryTest, QueriesSeeTheSceneAsItIsNowBetweenSteps) {
+    auto* wall = Make("wall", {0, 0, 5});
+    Box(wall);
+    auto* ball = Make("ball", {20, 30, 0});
+    Sphere(ball, 0.5f);
+    Rigidbody* ballBody = Body(ball, 1, false);
+    auto* mover = Make("mover", {0, 0, 20});
+    Box(mover);
+    Rigidbody* moverBody = Body(mover, 1, false);
+    moverBody->SetIsKinematic(true);
+    auto* rider = Make("rider", {22, 30, 0}, ball);
+    Box(rider, Vector3(0.2f))->SetIsTrigger(true);
+    Frames(1);
+
+    auto hitName = [&](Vector3 origin, Vector3 direction) -> std::string {
+        RaycastHit hit;
+        if (!World().Raycast(origin, direction, &hit, 100, LayerMask::All(),
+                             QueryTriggerInteraction::Collide)) {
+            return "";
+        }
+        return hit.collider->Owner().Name();
+    };
+
+    // A static collider moved by its transform.
+    wall->GetTransform().SetPosition({0, 10, 5});
+    EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}), "mover");
+    EXPECT_EQ(hitName({0, 10, 0}, {0, 0, 1}), "wall");
+
+    // A body the step moved far from where its broadphase box was made, and its riding trigger.
+    ballBody->SetVelocity({0, -1000, 0});
+    Frames(1);
+    const Vector3 now = ball->GetTransform().Position();
+    ASSERT_LT(now.y, 15);
+    EXPECT_EQ(hitName(now + Vector3(0, 0, -10), {0, 0, 1}), "ball");
+    EXPECT_EQ(hitName(now + Vector3(0, 0.4f, -10), {0, 0, 1}), "ball");
+    EXPECT_EQ(hitName(now + Vector3(2, -10, 0), {0, 1, 0}), "rider");
+    EXPECT_EQ(hitName({20, 30, -10}, {0, 0, 1}), "");
+    EXPECT_EQ(hitName({22, 30, -10}, {0, 0, 1}), "");
+
+    // A body a joint dragged away during the solve, beyond the box Bullet predicted for it.
+    auto* anchor = Make("anchor", {40, 0, 0});
+    Rigidbody* anchorBody = Body(anchor, 1, false);
+    anchorBody->SetIsKinematic(true);
+    auto* dragged = Make("dragged", {40, 0, 1});
+    Box(dragged, Vector3(0.5f));
+    Body(dragged, 1, false);
+    dragged->AddComponent<FixedJoint>()->SetConnectedBody(anchorBody);
+    Frames(1);
+    anchorBody->MovePosition({40, 20, 0});
+    Frames(1);
+    const Vector3 draggedAt = dragged->GetTransform().Position();
+    ASSERT_GT(draggedAt.y, 2);
+    EXPECT_EQ(hitName(draggedAt + Vector3(-10, 0, 0), {1, 0, 0}), "dragged");
+
+    // A kinematic body's move target counts before the step that reaches it.
+    moverBody->MovePosition({0, 0, 30});
+    RaycastHit moved;
+    ASSERT_TRUE(World().Raycast({0, 0, 18}, {0, 0, 1}, &moved, 100));
+    EXPECT_EQ(moved.collider->Owner().Name(), "mover");
+    EXPECT_NEAR(moved.distance, 11.5f, 1e-3f);
+
+    // Destroyed and disabled colliders leave the queries at once.
+    Destroy(wall);
+    EXPECT_EQ(hitName({0, 10, 0}, {0, 0, 1}), "");
+    mover->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}), "");
+    mover->GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}), "mover");
+}
+
+} // namespace

@@ -96,3 +96,37 @@ TEST_F(LayoutTest, ContentSizeFitterAndTheLayoutPassRunAfterLateUpdate) {
 }
 
 } // namespace
+
+namespace {
+
+// The layout pass visits the canvases that are enabled now, whenever they were made, and forgets
+// those switched off or destroyed.
+TEST_F(LayoutTest, TheLayoutPassFollowsCanvasesAsTheyComeAndGo) {
+    auto* v = Panel<VerticalLayoutGroup>({{100, 50}});
+    v->SetChildForceExpand(false, false);
+    Frames(1);
+    const Engine::Rect laidOut = At(0);
+
+    canvas->SetEnabled(false);
+    v->SetPadding({0, 0, 30, 0});
+    Frames(1);
+    EXPECT_EQ(At(0).yMax(), laidOut.yMax()) << "a switched-off canvas is not laid out";
+    canvas->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(At(0).yMax(), laidOut.yMax() - 30);
+
+    // A canvas made after the first frame, then destroyed.
+    auto* second = SceneObject::Create("Second");
+    second->AddComponent<Canvas>();
+    auto* panel = Rect(second, "Panel", {0, 0}, {0, 0}, {300, 250}, {400, 300});
+    panel->Owner().AddComponent<VerticalLayoutGroup>()->SetChildForceExpand(false, false);
+    auto* item = Rect(&panel->Owner(), "item", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 20});
+    Frames(1);
+    EXPECT_EQ(item->WorldRect().yMax(), 400) << "stacked from the top of the new canvas's panel";
+    Destroy(second);
+    v->SetPadding({0, 0, 10, 0});
+    Frames(2);
+    EXPECT_EQ(At(0).yMax(), laidOut.yMax() - 10);
+}
+
+} // namespace

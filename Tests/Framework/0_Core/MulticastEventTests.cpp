@@ -1,3 +1,4 @@
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -158,6 +159,62 @@ TEST(MulticastEventTest, ConcurrentSubscribersAreAllKept) {
         th.join();
     }
     EXPECT_FALSE(ev.HasSubscribers());
+}
+
+} // namespace
+
+namespace {
+
+// Raises on several threads while another thread keeps replacing the list: every raise sees a whole
+// list (each listener adds its own weight, so a partial or freed list shows as a wrong sum).
+TEST(MulticastEventTest, RaisesOnOtherThreadsSeeWholeListsWhileTheListChanges) {
+    MulticastEvent<int&> ev;
+    int fixedA = 0, fixedB = 0;
+    ev.Subscribe(&fixedA, [](int& sum) { sum += 1; });
+    ev.Subscribe(&fixedB, [](int& sum) { sum += 2; });
+    constexpr int kRaises = 20000, kChanges = 5000;
+    std::atomic<bool> bad{false};
+    std::vector<std::thread> raisers;
+    for (int t = 0; t < 3; ++t) {
+        raisers.emplace_back([&] {
+            for (int i = 0; i < kRaises; ++i) {
+                int sum = 0;
+                ev.Raise(sum);
+                if (sum != 3 && sum != 7) {
+                    bad = true;
+                }
+            }
+        });
+    }
+    int churn = 0;
+    for (int i = 0; i < kChanges; ++i) {
+        ev.Subscribe(&churn, [](int& sum) { sum += 4; });
+        ev.Unsubscribe(&churn);
+    }
+    for (auto& th : raisers) {
+        th.join();
+    }
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(ev.Count(), 2u);
+}
+
+// A listener that leaves during its own raise, raise after raise: the replaced lists are freed as
+// the raises end (a leak shows under the sanitizer build), and the others keep running.
+TEST(MulticastEventTest, ListenersThatLeaveDuringTheRaiseLeaveNothingBehind) {
+    MulticastEvent<> ev;
+    int stays = 0, once = 0;
+    ev.Subscribe(&stays, [&] { ++stays; });
+    for (int i = 0; i < 1000; ++i) {
+        ev.Subscribe(&once, [&] {
+            ++once;
+            ev.Unsubscribe(&once);
+        });
+        ev.Raise();
+        ev.Raise();
+    }
+    EXPECT_EQ(stays, 2000);
+    EXPECT_EQ(once, 1000);
+    EXPECT_EQ(ev.Count(), 1u);
 }
 
 } // namespace

@@ -68,6 +68,10 @@ void ThreeDRopeUtility::GetRopeLocalConnectionPoints(const std::vector<Engine::V
                                                      const Engine::Transform& deformerAxis,
                                                      Engine::Vector3& localPointA,
                                                      Engine::Vector3& localPointB) {
+    if (ropePoints.empty()) {
+        localPointA = localPointB = Engine::Vector3(0);
+        return;
+    }
     localPointA = deformerAxis.InverseTransformPoint(ropePoints.front());
     localPointB = deformerAxis.InverseTransformPoint(ropePoints.back());
 }

@@ -305,3 +305,30 @@ TEST(ShippedContentTest, TheGameBootsItsTweenEnginesAndRunsTweens) {
 
 } // namespace
 } // namespace TweeningTests
+
+namespace TweeningTests {
+namespace {
+
+// Tweens finishing in the middle of the walk leave the others' order as it was, and a completion
+// callback sees the engine's count without the tweens already gone.
+TEST_F(EngineTest, FinishedTweensLeaveTheOthersInOrder) {
+    TweenHandle a = Noting("a"), b = Noting("b", 0.1f), c = Noting("c"), d = Noting("d", 0.1f),
+                e = Noting("e");
+    std::vector<int> countsAtCompletion;
+    d.AddOnComplete([&] { countsAtCompletion.push_back(UpdateEngine().RunningCount()); });
+    b.AddOnComplete([&] { countsAtCompletion.push_back(UpdateEngine().RunningCount()); });
+    for (TweenHandle* h : {&a, &b, &c, &d, &e}) {
+        h->Push(UpdateType::Update);
+    }
+    Joined();
+    Frames(1, 0.1f);
+    EXPECT_EQ(Joined(), "e@0.1 d@0.1 c@0.1 b@0.1 a@0.1");
+    // d finishes before b is reached, and has left its slot when b's callback runs.
+    EXPECT_EQ(countsAtCompletion, (std::vector<int>{5, 4}));
+    EXPECT_EQ(UpdateEngine().RunningCount(), 3);
+    Frames(1, 0.1f);
+    EXPECT_EQ(Joined(), "e@0.2 c@0.2 a@0.2");
+}
+
+} // namespace
+} // namespace TweeningTests

@@ -219,9 +219,11 @@ TEST_F(PanelTest, TheOptionsTabOwnsTheHeaderButtonOfTheOpenPanelWidget) {
     EXPECT_EQ(widget->Style().Left(), Length::Pixels(layerWidth - Widgets::OpenDebugPanelWidget::Size - 20));
     EXPECT_EQ(widget->Style().Top(), Length::Pixels(20));
 
-    // The widget stays while the panel is hidden and opens it again.
+    // The widget stays while the panel is hidden and opens it again, from its second release on.
     panel->ToggleDrawing();
     Frames();
+    Click(*widget);
+    EXPECT_FALSE(panel->IsEnabledPanel()) << "the first release toggles nothing";
     Click(*widget);
     EXPECT_TRUE(panel->IsEnabledPanel());
 

@@ -29,12 +29,16 @@ public:
         module->_getter = std::move(getter);
         module->_setter = std::move(setter);
         module->_lerper = std::move(lerper);
+        module->_lerpFunction = Plain(module->_lerper);
         module->_value = std::move(toValue);
         return module;
     }
 
     bool RelativeValues() const override { return false; }
-    void OnUpdate(float tweenProgress) override { _setter(_lerper(_fromValue, _toValue, tweenProgress)); }
+    void OnUpdate(float tweenProgress) override {
+        _setter(_lerpFunction ? _lerpFunction(_fromValue, _toValue, tweenProgress)
+                              : _lerper(_fromValue, _toValue, tweenProgress));
+    }
 
     const V& FromValue() const { return _fromValue; }
     const V& ToValue() const { return _toValue; }
@@ -48,12 +52,21 @@ protected:
         to._getter = _getter;
         to._setter = _setter;
         to._lerper = _lerper;
+        to._lerpFunction = _lerpFunction;
         to._value = _value;
     }
 
 private:
+    using LerpFunction = V (*)(const V& from, const V& to, float time);
+    // Most lerpers are plain functions: called directly, a step saves the wrapper's indirection.
+    static LerpFunction Plain(const ValueLerper& lerper) {
+        const LerpFunction* f = lerper.template target<LerpFunction>();
+        return f ? *f : nullptr;
+    }
+
     // What every step reads first.
     ValueSetter _setter;
+    LerpFunction _lerpFunction = nullptr;
     ValueLerper _lerper;
     V _fromValue{};
     V _toValue{};

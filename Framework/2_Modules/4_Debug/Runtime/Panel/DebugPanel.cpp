@@ -11,12 +11,14 @@
 #include "Engine/UI/Document/StyleSheet.h"
 #include "Engine/UI/Document/UIDocument.h"
 #include "Engine/UI/Document/VisualTreeAsset.h"
+#include "Framework/2_Modules/4_Debug/Runtime/Binding/DebugPanelStaticBinder.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Content/ContentProvider.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Content/IInternalContentProvider.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Elements/ContentsHeader.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Elements/SideMenu.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Elements/StyleClasses.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Elements/TabElement.h"
+#include "Framework/2_Modules/4_Debug/Runtime/Logs/LoggerProvider.h"
 
 namespace Tavrin::Core::Runtime::Debugging {
 
@@ -102,6 +104,7 @@ void DebugPanel::OnDestroy() {
 
 void DebugPanel::Initialize() {
     _uiDocument = GetComponent<UIDocument>();
+    _loggerProvider = GetComponent<LoggerProvider>();
     _contentProviders = GetComponents<ContentProvider>();
     if (!_uiDocument) {
         return;
@@ -155,6 +158,7 @@ void DebugPanel::Initialize() {
     _contentHeader = std::static_pointer_cast<ContentsHeader>(header->shared_from_this());
     InitializeHeader();
     InitializeProviders();
+    EnsureStaticBindings();
 
     if (Engine::Platform::IsPlaying() && _baseSettings.hideAtStart) {
         ToggleDrawing();
@@ -247,6 +251,16 @@ void DebugPanel::InitializeProviders() {
         TabElement::Initialize(*tabsRoot, first);
     } else {
         TabElement::Initialize(tabs, first);
+    }
+}
+
+void DebugPanel::EnsureStaticBindings() {
+    if (!_useStaticBinding) {
+        return;
+    }
+    for (const Binding::StaticBindedButton& binding :
+         Binding::DebugPanelStaticBinder::GetBindingsForPanel(_bindingSettings._bindingName)) {
+        EnsureBinding(binding);
     }
 }
 

@@ -22,10 +22,15 @@ class VisualTreeAsset;
 } // namespace Document
 } // namespace Engine
 
+namespace Tavrin::Core::Runtime::Debugging::Binding {
+struct StaticBindedButton;
+}
+
 namespace Tavrin::Core::Runtime::Debugging {
 
 class ContentProvider;
 class ContentsHeader;
+class LoggerProvider;
 class SideMenu;
 class TabElement;
 
@@ -74,6 +79,9 @@ public:
     void CreateSafeAreaZones(Engine::Document::VisualElement& parent);
     void RemoveSafeAreaZones(Engine::Document::VisualElement& parent);
     void ClearSafeAreaZones();
+    // With static binding on, goes through the bindings filed for this panel's binding name.
+    void EnsureStaticBindings();
+    LoggerProvider* GetLoggerProvider() const { return _loggerProvider; }
 
     void OnEnable() override;
     void OnUpdate() override;
@@ -91,6 +99,8 @@ private:
     void InitializeProviders();
     void SetDefaultSafeArea();
     void UpdateZone(SafeAreaZone zone);
+    // Making the bound button inside the tabs is left undone here.
+    void EnsureBinding(const Binding::StaticBindedButton&) {}
 
     BaseSettings _baseSettings = BaseSettings::Default();
     bool _useStaticBinding = true;
@@ -101,6 +111,7 @@ private:
 
     bool _initialized = false;
     Engine::Document::UIDocument* _uiDocument = nullptr;
+    LoggerProvider* _loggerProvider = nullptr;
     std::vector<ContentProvider*> _contentProviders;
     std::shared_ptr<SideMenu> _sideMenu;
     std::shared_ptr<Engine::Document::VisualElement> _contentParent;

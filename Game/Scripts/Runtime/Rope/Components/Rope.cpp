@@ -276,6 +276,11 @@ Connection Rope::MakeConnection(const ConnectionPoint& a, const ConnectionPoint&
     }
     bool newA = true;
     bool newB = true;
+    RopeSegment* first = _startSegment.Get();
+    RopeSegment* last = GetLastSegment();
+    if (!first || !last || !first->Rigidbody() || !last->Rigidbody()) {
+        throw Engine::NullReferenceError("The rope's end segments or their rigid bodies are missing");
+    }
     if (m_connection) {
         newA = !m_connection->A().OriginalPoint.EqualsParent(a);
         newB = !m_connection->B().OriginalPoint.EqualsParent(b);
@@ -285,8 +290,6 @@ Connection Rope::MakeConnection(const ConnectionPoint& a, const ConnectionPoint&
     AnchorPoint* anchorA = CreateAnchor(a, random);
     AnchorPoint* anchorB = CreateAnchor(b, random);
 
-    RopeSegment* first = _startSegment.Get();
-    RopeSegment* last = GetLastSegment();
     first->Rigidbody()->SetPosition(AnchorBodyPosition(anchorA));
     first->Connect(anchorA->Rigidbody(), Vector3(0));
     last->Rigidbody()->SetPosition(AnchorBodyPosition(anchorB));

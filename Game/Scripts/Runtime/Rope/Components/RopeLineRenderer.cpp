@@ -103,6 +103,9 @@ void RopeLineRenderer::OnUpdate() {
         return;
     }
     const std::vector<Engine::Vector3>& points = Rope::GetRenderPositions(*rope);
+    if (points.empty()) {
+        return;
+    }
     const Engine::Vector3 a = points.front();
     const Engine::Vector3 b = points.back();
     const Engine::Vector3 diff = a - b;

@@ -149,7 +149,20 @@ TEST_F(RagdollTest, JointsAndBonesDestroyedUnderTheRagdollAreNeverUsedAfterwards
     Frames(5);
     ragdoll->SetPhysicsEnabled(true);
     ragdoll->SetAlignToAnimations(true);
+    auto joints = [&] {
+        int n = 0;
+        for (const Bone& bone : rig->Bones()) {
+            n += bone.Joint ? 1 : 0;
+        }
+        return n;
+    };
+    const int before = joints();
+    const int active = rig->ActiveBonesCount();
     rig->DetachRandomBone_Button();
+    Frames(1);
+    EXPECT_EQ(joints(), before - 1) << "the debug action drops one joint";
+    EXPECT_EQ(rig->ActiveBonesCount(), active) << "and counts nothing as broken";
+    EXPECT_TRUE(rig->Hips().Joint) << "never the hips'";
     rig->SetJointDrives(DefaultNamespace::RigDriveConfig::Default());
     ragdoll->SetTargetRotation(glm::angleAxis(glm::radians(-90.0f), Engine::Vectors::Up));
     Frames(30);

@@ -143,6 +143,37 @@ TEST_F(RagdollTest, SwitchingAlignmentOffMakesTheBodyLimpUntilTheNextStepDrivesI
     EXPECT_GT(drives(), 0);
 }
 
+TEST_F(RagdollTest, WithPhysicsOffTheBodyFollowsTheAnimationExactlyAndComesBackStill) {
+    ASSERT_TRUE(loaded);
+    Engine::SceneObject* humanoid = SpawnHumanoid();
+    Frames(2);
+    ActiveRagdoll* ragdoll = RagdollOf(humanoid);
+    ragdoll->SetPhysicsEnabled(false);
+    for (Engine::Rigidbody* body : ragdoll->PhysicsRig()->Rigidbodies()) {
+        EXPECT_TRUE(body->IsKinematic()) << body->Owner().Name();
+    }
+    EXPECT_EQ(humanoid->GetComponent<Engine::FixedJoint>(), nullptr);
+    humanoid->GetComponent<Character>()->Animations()->SetIsMoving(true);
+    Frames(30);
+    for (HumanBone b : {HumanBone::LeftUpperLeg, HumanBone::RightLowerLeg, HumanBone::Spine}) {
+        const Engine::Quaternion animated = ragdoll->AnimationRig()->FindBone(b)->Transform->LocalRotation();
+        const Engine::Quaternion physical = ragdoll->PhysicsRig()->FindBone(b)->Transform->LocalRotation();
+        EXPECT_LT(AngleBetween(animated, physical), 0.01f) << Engine::HumanBoneName(b);
+    }
+    ragdoll->SetPhysicsEnabled(true);
+    for (Engine::Rigidbody* body : ragdoll->PhysicsRig()->Rigidbodies()) {
+        EXPECT_FALSE(body->IsKinematic());
+        EXPECT_EQ(body->Velocity(), Engine::Vector3(0));
+        EXPECT_EQ(body->AngularVelocity(), Engine::Vector3(0));
+    }
+    auto* pin = humanoid->GetComponent<Engine::FixedJoint>();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->ConnectedBody(), ragdoll->PhysicsRig()->Hips().Rigidbody.Get());
+    ragdoll->SetPhysicsEnabled(false);
+    Frames(1);
+    EXPECT_EQ(humanoid->GetComponent<Engine::FixedJoint>(), nullptr);
+}
+
 TEST_F(RagdollTest, TearingALegOffBreaksTheBonesBelowOnceEachAndTheyStopLeadingToTheCharacter) {
     ASSERT_TRUE(loaded);
     VictimProbe* probe = nullptr;
