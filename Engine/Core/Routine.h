@@ -21,7 +21,7 @@ enum class WaitKind : std::uint8_t {
     EndOfFrame,  // at the end of the current frame
     Until,       // predicate true, tested once per frame
     Async,       // an asynchronous operation is done
-    Child,       // another routine ended
+    Child,       // another routine ended (or, when limited, real time reached `until`)
 };
 
 struct WaitState {
@@ -30,6 +30,7 @@ struct WaitState {
     double until = 0;
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
+    bool limited = false;
 };
 
 // A routine: a coroutine that returns Routine and waits with co_await on the Wait helpers,
@@ -101,6 +102,15 @@ struct RoutineHandle {
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
+// Waiting for a routine started elsewhere (it keeps its own owner); see Wait::RoutineEnd.
+struct RoutineEndAwaiter {
+    RoutineHandle routine;
+    double realSecondsLimit = -1;
+    bool await_ready() const;
+    bool await_suspend(Routine::Handle parent);
+    void await_resume() const noexcept {}
+};
+
 // Wait conditions. Usage: co_await Wait::Seconds(0.5f);
 namespace Wait {
 struct Awaiter {
@@ -122,6 +132,10 @@ Awaiter PhysicsStep();
 Awaiter EndOfFrame();
 Awaiter Until(std::function<bool()> predicate);
 Awaiter While(std::function<bool()> predicate);
+// Resumes in the frame the routine ends, or the frame after it is stopped; with a limit (>= 0),
+// at the latest once that many real seconds have passed, the routine then running on. A routine
+// has one waiter at a time.
+RoutineEndAwaiter RoutineEnd(RoutineHandle routine, double realSecondsLimit = -1);
 } // namespace Wait
 
 Wait::Awaiter operator co_await(std::shared_ptr<AsyncOperation> operation);

@@ -445,6 +445,7 @@ void Runtime::ScheduleDestroy(Object* object) {
         c->m_destroyPending = true;
     }
     m_destroyQueue.push_back(object->Id());
+    ++m_destroyRequests;
 }
 
 void Runtime::ProcessDestroyQueue() {

@@ -163,7 +163,11 @@ public:
 
     // Starting a routine from inside a routine's await; 0 when the child ended in its first step.
     std::uint64_t StartChildRoutine(std::uint64_t parentId, Routine::Handle child);
+    // Makes the routine `parentId` the waiter of a running routine; false when it is not running.
+    bool AttachWaiter(std::uint64_t parentId, RoutineHandle child);
     std::int64_t PhysicsStepCount() const { return m_physicsSteps; }
+    // Bumped whenever a destruction is scheduled; lets systems skip a purge when nothing was.
+    std::uint64_t DestroyRequests() const { return m_destroyRequests; }
     bool InEndOfFrame() const { return m_inEndOfFrame; }
 
 private:
@@ -193,6 +197,7 @@ private:
     void CompactLists();
     void PhysicsStep();
     void ResumeRoutine(RoutineState& r);
+    void ReleaseWaiter(RoutineState& r);
     void ResumeWaiting(WaitKind phase);
     void SweepRoutines();
     void ProcessSceneOps();
@@ -236,6 +241,7 @@ private:
     bool m_routinesDirty = false;
 
     std::vector<ObjectId> m_destroyQueue;
+    std::uint64_t m_destroyRequests = 0;
     bool m_inEndOfFrame = false;
     std::int64_t m_physicsSteps = 0;
     bool m_quitRequested = false;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <utility>
 
+#include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -57,6 +59,25 @@ void Runtime::StopRoutines(Component* owner) {
             m_routinesDirty = true;
         }
     }
+}
+
+bool Runtime::AttachWaiter(std::uint64_t parentId, RoutineHandle child) {
+    auto it = m_routineById.find(child.id);
+    if (it == m_routineById.end() || it->second->stopped) {
+        return false;
+    }
+    auto& promise = it->second->handle.promise();
+    if (promise.parentId != 0 && promise.parentId != parentId) {
+        auto waiter = m_routineById.find(promise.parentId);
+        if (waiter != m_routineById.end() && !waiter->second->stopped) {
+            const WaitState& w = waiter->second->handle.promise().wait;
+            if (w.kind == WaitKind::Child && static_cast<std::uint64_t>(w.frame) == child.id) {
+                throw InvalidOperationError("A routine can be awaited by one routine at a time");
+            }
+        }
+    }
+    promise.parentId = parentId;
+    return true;
 }
 
 bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
@@ -145,6 +166,7 @@ void Runtime::ResumeWaiting(WaitKind phase) {
             ready = phase == WaitKind::Frames;
             break;
         case WaitKind::Child:
+            ready = phase == WaitKind::Frames && w.limited && m_time.realtime + 1e-9 >= w.until;
             break;
         }
         if (ready) {
@@ -163,6 +185,7 @@ void Runtime::SweepRoutines() {
     std::vector<Routine::Handle> doomed;
     for (auto& r : m_routines) {
         if (r->stopped && !r->running) {
+            ReleaseWaiter(*r);
             m_routineById.erase(r->id);
             doomed.push_back(r->handle);
         } else {
@@ -173,6 +196,22 @@ void Runtime::SweepRoutines() {
     // Frames are destroyed after the tables are consistent: their locals may start or stop routines.
     for (auto h : doomed) {
         h.destroy();
+    }
+}
+
+// A routine stopped from outside never resumes its waiter itself; the waiter goes on next frame.
+void Runtime::ReleaseWaiter(RoutineState& r) {
+    auto& promise = r.handle.promise();
+    if (promise.parentId == 0) {
+        return;
+    }
+    auto it = m_routineById.find(std::exchange(promise.parentId, 0));
+    if (it == m_routineById.end() || it->second->stopped) {
+        return;
+    }
+    WaitState& w = it->second->handle.promise().wait;
+    if (w.kind == WaitKind::Child && static_cast<std::uint64_t>(w.frame) == r.id) {
+        w = WaitState{};
     }
 }
 
@@ -188,7 +227,28 @@ bool RoutineChildAwaiter::await_suspend(Routine::Handle parent) {
     return true;
 }
 
+bool RoutineEndAwaiter::await_ready() const {
+    return !Runtime::Current().IsRoutineRunning(routine);
+}
+
+bool RoutineEndAwaiter::await_suspend(Routine::Handle parent) {
+    Runtime& rt = Runtime::Current();
+    if (!rt.AttachWaiter(parent.promise().id, routine)) {
+        return false;
+    }
+    WaitState& w = parent.promise().wait;
+    w.kind = WaitKind::Child;
+    w.frame = static_cast<std::int64_t>(routine.id);
+    w.limited = realSecondsLimit >= 0;
+    w.until = rt.TimeData().realtime + std::max(realSecondsLimit, 0.0);
+    return true;
+}
+
 namespace Wait {
+RoutineEndAwaiter RoutineEnd(RoutineHandle routine, double realSecondsLimit) {
+    return RoutineEndAwaiter{routine, realSecondsLimit};
+}
+
 Awaiter NextFrame() {
     return Frames(1);
 }

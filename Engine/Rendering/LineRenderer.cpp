@@ -1,5 +1,7 @@
 #include "Engine/Rendering/LineRenderer.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/RenderingSystem.h"
 #include "Engine/Scene/SceneObject.h"
@@ -17,9 +19,32 @@ void LineRenderer::Reflect(TypeBuilder<LineRenderer>& type) {
         .Field("widthMultiplier", &LineRenderer::m_widthMultiplier)
         .Field("colorGradient", &LineRenderer::m_gradient)
         .Field("cornerVertices", &LineRenderer::m_cornerVertices)
-        .Field("capVertices", &LineRenderer::m_capVertices);
+        .Field("capVertices", &LineRenderer::m_capVertices)
+        .Field("alignment", &LineRenderer::m_alignment)
+        .Field("textureMode", &LineRenderer::m_textureMode);
 }
 ENGINE_REFLECT_MEMBER(LineRenderer);
+
+ENGINE_REFLECT(LineAlignment) {
+    type.Name("Engine.LineAlignment")
+        .Module("Engine")
+        .Value("View", LineAlignment::View)
+        .Value("TransformZ", LineAlignment::TransformZ);
+}
+
+ENGINE_REFLECT(LineTextureMode) {
+    type.Name("Engine.LineTextureMode")
+        .Module("Engine")
+        .Value("Stretch", LineTextureMode::Stretch)
+        .Value("Tile", LineTextureMode::Tile)
+        .Value("DistributePerSegment", LineTextureMode::DistributePerSegment)
+        .Value("RepeatPerSegment", LineTextureMode::RepeatPerSegment);
+}
+
+void LineRenderer::SetPositions(const Vector3* positions, int count) {
+    m_positions.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
+    std::copy(positions, positions + m_positions.size(), m_positions.begin());
+}
 
 void TrailRenderer::Reflect(TypeBuilder<TrailRenderer>& type) {
     type.Name("Engine.TrailRenderer")

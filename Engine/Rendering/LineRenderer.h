@@ -8,6 +8,20 @@
 
 namespace Engine {
 
+// Which way a line's strip faces.
+enum class LineAlignment {
+    View = 0,       // toward the camera
+    TransformZ = 1, // along its transform's z axis
+};
+
+// How a line's texture runs along it.
+enum class LineTextureMode {
+    Stretch = 0,
+    Tile = 1,
+    DistributePerSegment = 2,
+    RepeatPerSegment = 3,
+};
+
 // A strip through points, its width along the length (0..1) from a curve times a multiplier and
 // its colour from a gradient.
 class LineRenderer : public Renderer {
@@ -21,6 +35,8 @@ public:
     void SetPosition(int index, Vector3 p);
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions) { m_positions = std::move(positions); }
+    // Copies count points into the line's own buffer, which is reused while its size holds.
+    void SetPositions(const Vector3* positions, int count);
     const std::vector<Vector3>& Positions() const { return m_positions; }
     // The points in world space (local ones moved by the transform).
     std::vector<Vector3> WorldPositions() const;
@@ -49,6 +65,10 @@ public:
     void SetCornerVertices(int n) { m_cornerVertices = n; }
     int CapVertices() const { return m_capVertices; }
     void SetCapVertices(int n) { m_capVertices = n; }
+    LineAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(LineAlignment a) { m_alignment = a; }
+    LineTextureMode TextureMode() const { return m_textureMode; }
+    void SetTextureMode(LineTextureMode m) { m_textureMode = m; }
 
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;
@@ -62,6 +82,8 @@ private:
     Gradient m_gradient;
     int m_cornerVertices = 0;
     int m_capVertices = 0;
+    LineAlignment m_alignment = LineAlignment::View;
+    LineTextureMode m_textureMode = LineTextureMode::Stretch;
 };
 
 // Leaves a line behind its moving object: a point each time it has moved far enough, each living

@@ -50,7 +50,18 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
         .Field("stopAction", &ParticleSystem::stopAction)
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
         .Field("bursts", &ParticleSystem::bursts)
-        .Field("coneAngle", &ParticleSystem::coneAngle);
+        .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("shapeType", &ParticleSystem::shapeType)
+        .Field("shapeMeshRenderer", &ParticleSystem::shapeMeshRenderer);
+}
+
+ENGINE_REFLECT(ParticleShapeType) {
+    type.Name("Engine.ParticleShapeType")
+        .Module("Engine")
+        .Value("Cone", ParticleShapeType::Cone)
+        .Value("Sphere", ParticleShapeType::Sphere)
+        .Value("Box", ParticleShapeType::Box)
+        .Value("MeshRenderer", ParticleShapeType::MeshRenderer);
 }
 ENGINE_REFLECT_MEMBER(ParticleSystem);
 

@@ -26,6 +26,8 @@ struct Particle {
 enum class SimulationSpace { Local, World, Custom };
 enum class ParticleStopAction { None, Disable, Destroy, Callback };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
+// Where new particles start.
+enum class ParticleShapeType { Cone, Sphere, Box, MeshRenderer };
 
 struct ParticleBurst {
     float time = 0;
@@ -80,6 +82,9 @@ public:
     std::vector<ParticleBurst> bursts;
     // Emission cone around the local forward axis, degrees.
     float coneAngle = 25;
+    ParticleShapeType shapeType = ParticleShapeType::Cone;
+    // The renderer particles start on when the shape is MeshRenderer (headless: at its position).
+    Ref<Renderer> shapeMeshRenderer;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);

@@ -8,14 +8,45 @@ namespace Engine {
 
 void Transform::Touch() {
     ++m_version;
+    ++s_changes;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (m_worldStale) {
+        return; // so are the children already
+    }
+    m_worldStale = true;
+    for (SceneObject* child : Owner().Children()) {
+        child->GetTransform().Invalidate();
+    }
+}
+
+void Transform::UpdateWorld() const {
+    if (!m_worldStale) {
+        return;
+    }
+    const Transform* p = Parent();
+    if (p) {
+        p->UpdateWorld();
+        m_world = p->m_world * LocalMatrix();
+        m_worldPosition = Vector3(p->m_world * Vector4(m_localPosition, 1));
+        m_worldRotation = p->m_worldRotation * m_localRotation;
+        m_lossyScale = m_localScale * p->m_lossyScale;
+    } else {
+        m_world = LocalMatrix();
+        m_worldPosition = m_localPosition;
+        m_worldRotation = m_localRotation;
+        m_lossyScale = m_localScale;
+    }
+    m_worldVersion = ++s_worldVersions;
+    m_worldStale = false;
+    m_inverseStale = true;
 }
 
 std::uint64_t Transform::Version() const {
-    std::uint64_t v = m_version;
-    for (const SceneObject* p = Owner().Parent(); p; p = p->Parent()) {
-        v += p->GetTransform().m_version;
-    }
-    return v;
+    UpdateWorld();
+    return m_worldVersion;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -44,36 +75,32 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorld() const {
-    Matrix4 m = LocalMatrix();
-    for (const Transform* p = Parent(); p; p = p->Parent()) {
-        m = p->LocalMatrix() * m;
-    }
-    return m;
+    UpdateWorld();
+    return m_world;
 }
 
 Matrix4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    UpdateWorld();
+    if (m_inverseStale) {
+        m_worldInverse = glm::inverse(m_world);
+        m_inverseStale = false;
+    }
+    return m_worldInverse;
 }
 
 Vector3 Transform::Position() const {
-    const Transform* p = Parent();
-    return p ? Vector3(p->LocalToWorld() * Vector4(m_localPosition, 1)) : m_localPosition;
+    UpdateWorld();
+    return m_worldPosition;
 }
 
 Quaternion Transform::Rotation() const {
-    Quaternion q = m_localRotation;
-    for (const Transform* p = Parent(); p; p = p->Parent()) {
-        q = p->m_localRotation * q;
-    }
-    return q;
+    UpdateWorld();
+    return m_worldRotation;
 }
 
 Vector3 Transform::LossyScale() const {
-    Vector3 s = m_localScale;
-    for (const Transform* p = Parent(); p; p = p->Parent()) {
-        s *= p->m_localScale;
-    }
-    return s;
+    UpdateWorld();
+    return m_lossyScale;
 }
 
 void Transform::SetPosition(Vector3 p) {

@@ -60,6 +60,8 @@ public:
 
     // Bumped on every change of this transform or its parents; lets systems skip unchanged poses.
     std::uint64_t Version() const;
+    // Bumped on every change of any transform; lets systems skip a sync when nothing moved.
+    static std::uint64_t ChangeCount() { return s_changes; }
 
     bool CanBeDisabled() const override { return false; }
 
@@ -68,11 +70,27 @@ private:
     friend class ContentLoader;
     friend class Runtime;
     void Touch();
+    // Marks this pose and those below it for recomputation.
+    void Invalidate();
+    void UpdateWorld() const;
 
     Vector3 m_localPosition{0};
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1};
     std::uint64_t m_version = 1;
+    static inline std::uint64_t s_changes = 0;
+
+    // The world pose, kept until this transform or a parent changes; a stale transform has stale
+    // children.
+    mutable Matrix4 m_world{1};
+    mutable Matrix4 m_worldInverse{1};
+    mutable Vector3 m_worldPosition{0};
+    mutable Quaternion m_worldRotation{1, 0, 0, 0};
+    mutable Vector3 m_lossyScale{1};
+    mutable std::uint64_t m_worldVersion = 0;
+    mutable bool m_worldStale = true;
+    mutable bool m_inverseStale = true;
+    static inline std::uint64_t s_worldVersions = 0;
 };
 
 } // namespace Engine

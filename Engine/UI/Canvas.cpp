@@ -178,7 +178,13 @@ void Canvas::DriveRoot(RectTransform& rect) {
 
 void Canvas::OnEnable() {
     // Pointer routing and layout start with the first canvas.
-    Runtime::Current().System<UISystem>();
+    Runtime::Current().System<UISystem>().Track(this);
+}
+
+void Canvas::OnDisable() {
+    if (auto* ui = Runtime::Current().FindSystem<UISystem>()) {
+        ui->Untrack(this);
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {

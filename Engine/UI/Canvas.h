@@ -47,6 +47,7 @@ public:
     static void ForceUpdateCanvases();
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class RectTransform;

@@ -61,9 +61,23 @@ bool InsideMasks(Graphic& g, Vector2 screen, const Camera* camera) {
 } // namespace
 
 void UISystem::UpdateLayout() {
-    for (Canvas* c : RootCanvases()) {
-        Layout(&c->Owner());
+    // Index walk: a layout step may enable or disable canvases.
+    for (std::size_t i = 0; i < m_canvases.size(); ++i) {
+        Canvas* c = m_canvases[i];
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            Layout(&c->Owner());
+        }
     }
+}
+
+void UISystem::Track(Canvas* canvas) {
+    if (std::find(m_canvases.begin(), m_canvases.end(), canvas) == m_canvases.end()) {
+        m_canvases.push_back(canvas);
+    }
+}
+
+void UISystem::Untrack(Canvas* canvas) {
+    std::erase(m_canvases, canvas);
 }
 
 std::vector<UISystem::Hit> UISystem::RaycastAll(Vector2 screen) {

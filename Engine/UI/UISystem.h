@@ -51,6 +51,10 @@ public:
     // Sends to the first listener from object up; returns the object that took it.
     static SceneObject* Send(SceneObject* from, PointerEventType type, PointerEventData& data);
 
+    // Enabled canvases, so that the layout pass visits them without scanning the scene.
+    void Track(Canvas* canvas);
+    void Untrack(Canvas* canvas);
+
 private:
     struct PointerState {
         PointerEventData data;
@@ -69,6 +73,7 @@ private:
     void UpdateHover(PointerState& state);
 
     std::map<int, PointerState> m_pointers;
+    std::vector<Canvas*> m_canvases; // in the order they were enabled
     float m_dragThreshold = 10;
 };
 

@@ -141,6 +141,60 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineResumesInTheFrameItEnds) {
     EXPECT_EQ(host->log, (std::vector<std::string>{"child@0", "child-end@2", "parent@2", "parent-end"}));
 }
 
+TEST_F(RoutineTest, WaitingForARoutineStartedElsewhere) {
+    auto* worker = SceneObject::Create("worker")->AddComponent<Host>();
+    auto work = [&](int frames) -> Routine {
+        co_await Wait::Frames(frames);
+        worker->log.push_back(fmt::format("work-end@{0}", Time::Frame()));
+    };
+    auto waiter = [&](RoutineHandle job, double limit) -> Routine {
+        co_await Wait::RoutineEnd(job, limit);
+        host->log.push_back(
+            fmt::format("resumed@{0} running:{1}", Time::Frame(), int(runtime.IsRoutineRunning(job))));
+    };
+    struct Case {
+        const char* name;
+        int workFrames;
+        double limit;
+        bool stopAtFrame1;
+        int resumedAfter; // frames
+        bool stillRunning;
+    };
+    // Real time advances 0.02 s a frame, so a limit of 0.05 s is reached in the third frame.
+    const Case cases[] = {
+        {"in the frame it ends", 3, -1, false, 3, false},
+        {"a limit that is not reached", 3, 1.0, false, 3, false},
+        {"at the limit, the routine going on", 10, 0.05, false, 3, true},
+        {"the frame after it is stopped", 10, -1, true, 2, false},
+    };
+    for (const auto& c : cases) {
+        host->log.clear();
+        const std::int64_t start = Time::Frame();
+        const RoutineHandle job = worker->StartRoutine(work(c.workFrames));
+        host->StartRoutine(waiter(job, c.limit));
+        for (int i = 0; i < 12 && host->log.empty(); ++i) {
+            Frames(1);
+            if (c.stopAtFrame1 && Time::Frame() == start + 1) {
+                runtime.StopRoutine(job);
+            }
+        }
+        EXPECT_EQ(host->log, (std::vector<std::string>{fmt::format(
+                                 "resumed@{0} running:{1}", start + c.resumedAfter, int(c.stillRunning))}))
+            << c.name;
+        runtime.StopRoutines(worker);
+        Frames(1);
+    }
+
+    // A routine that has ended is not waited for; a second waiter is refused.
+    const RoutineHandle done = worker->StartRoutine([]() -> Routine { co_return; }());
+    host->StartRoutine(waiter(done, -1));
+    EXPECT_EQ(host->log.back(), fmt::format("resumed@{0} running:0", Time::Frame()));
+    const RoutineHandle job = worker->StartRoutine(work(5));
+    host->StartRoutine(waiter(job, -1));
+    host->StartRoutine(waiter(job, -1));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "A routine can be awaited by one routine at a time"));
+}
+
 TEST_F(RoutineTest, AsyncOperationWaitResumesWhenDone) {
     auto op = std::make_shared<AsyncOperation>();
     auto r = [&]() -> Routine {

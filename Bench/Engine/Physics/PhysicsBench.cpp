@@ -1,10 +1,15 @@
 // Time per physics step of the game's two heavy scenes: ragdolls driven toward a moving pose, and
-// ropes of spring-jointed segments. The ragdoll scene is also built directly in Bullet to show what
-// our layer costs on top of it.
+// ropes of spring-jointed segments; and time per ray and sphere cast in the ragdoll scene with a
+// level of static boxes. The ragdoll scene is also built directly in Bullet, with what our layer
+// builds: one compound per body holding its capsule, a limit constraint and a soft angular drive per
+// joint with force feedback, per-body gravity, drag and spin clamps each step and the poses read
+// back after it. What the direct build leaves out is our layer's own work: transforms, pose sync
+// and contact bookkeeping.
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -64,6 +69,29 @@ Quaternion FromAngles(Vector3 a) {
            glm::angleAxis(a.x, Vector3(1, 0, 0));
 }
 
+// A level's scenery: boxes on a 40 x 25 grid around the ragdolls, at two heights.
+constexpr int kStaticBoxes = 1000;
+constexpr float kBoxSize = 0.8f;
+Vector3 StaticBoxPosition(int i) {
+    const int x = i % 40, z = (i / 40) % 25;
+    return Vector3(-30.0f + x * 2.5f, (i % 2) ? 0.4f : 2.4f, -30.0f + z * 2.5f + (x % 2) * 0.5f);
+}
+
+// The casts of one iteration: straight down onto the ragdolls, and level across the scene.
+constexpr int kCasts = 16;
+void CastSegment(int i, Vector3& origin, Vector3& direction, float& distance) {
+    if (i % 2 == 0) {
+        const int r = (i / 2 * 7) % kRagdolls;
+        origin = RagdollOrigin(r) + Vector3(0.05f * i, 6, 0.1f);
+        direction = Vector3(0, -1, 0);
+        distance = 10;
+    } else {
+        origin = Vector3(-35, 1.0f + 0.05f * i, -20 + 2.9f * i);
+        direction = glm::normalize(Vector3(1, 0, 0.2f));
+        distance = 80;
+    }
+}
+
 // --- Through our layer --------------------------------------------------------------------------
 
 struct LayerScene {
@@ -71,7 +99,7 @@ struct LayerScene {
     std::vector<std::vector<ConfigurableJoint*>> joints;
     std::vector<Rigidbody*> pelvises;
 
-    LayerScene() {
+    explicit LayerScene(int statics = 0) {
         auto* floor = SceneObject::Create("floor");
         floor->GetTransform().SetPosition({5, -0.5f, 4});
         floor->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
@@ -123,6 +151,11 @@ struct LayerScene {
             }
             joints.push_back(std::move(mine));
         }
+        for (int i = 0; i < statics; ++i) {
+            auto* box = SceneObject::Create("box");
+            box->GetTransform().SetPosition(StaticBoxPosition(i));
+            box->AddComponent<BoxCollider>()->SetSize(Vector3(kBoxSize));
+        }
     }
 
     void Step(int step) {
@@ -160,9 +193,65 @@ struct SameRagdollFilter : btOverlapFilterCallback {
         if (oa->getUserIndex() >= 0 && oa->getUserIndex() == ob->getUserIndex()) {
             return false;
         }
-        return oa->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
-               (!oa->isStaticObject() || !ob->isStaticObject());
+        return !oa->isStaticObject() || !ob->isStaticObject();
     }
+};
+
+btVector3 RotationVector(btQuaternion q) {
+    if (q.w() < 0) {
+        q = -q;
+    }
+    const btVector3 v(q.x(), q.y(), q.z());
+    const btScalar s = v.length();
+    if (s < btScalar(1e-9)) {
+        return v * 2;
+    }
+    return v * (2 * btAtan2(s, q.w()) / s);
+}
+
+// Three soft angular rows pulling body A toward a rotation relative to body B, solved implicitly:
+// the same kind of drive our configurable joint adds beside its limits.
+struct AngularDrive : btTypedConstraint {
+    btQuaternion startRelative;
+    btQuaternion target = btQuaternion::getIdentity();
+    btScalar spring = 1500, damper = 10;
+
+    AngularDrive(btRigidBody& own, btRigidBody& other)
+        : btTypedConstraint(POINT2POINT_CONSTRAINT_TYPE, own, other),
+          startRelative(other.getOrientation().inverse() * own.getOrientation()) {}
+    void getInfo1(btConstraintInfo1* info) override {
+        info->m_numConstraintRows = 3;
+        info->nub = 3;
+    }
+    void getInfo2(btConstraintInfo2* info) override {
+        const btScalar h = 1 / info->fps;
+        btQuaternion desired = m_rbB.getOrientation() * startRelative * target.inverse();
+        desired.normalize();
+        const btVector3 theta = RotationVector(desired * m_rbA.getOrientation().inverse());
+        const btScalar d = h * spring + damper;
+        for (int i = 0; i < 3; ++i) {
+            btVector3 axis(0, 0, 0);
+            axis[i] = 1;
+            const int row = i * info->rowskip;
+            for (int k = 0; k < 3; ++k) {
+                info->m_J1linearAxis[row + k] = 0;
+                info->m_J1angularAxis[row + k] = axis[k];
+                if (info->m_J2linearAxis) {
+                    info->m_J2linearAxis[row + k] = 0;
+                }
+                info->m_J2angularAxis[row + k] = -axis[k];
+            }
+            const btScalar rowMass = axis.dot(m_rbA.getInvInertiaTensorWorld() * axis) +
+                                     axis.dot(m_rbB.getInvInertiaTensorWorld() * axis);
+            const btScalar cfm = 1 / (h * d);
+            info->m_constraintError[row] = spring * theta[i] / d;
+            info->cfm[row] = rowMass > SIMD_EPSILON ? cfm / rowMass : cfm;
+            info->m_lowerLimit[row] = -SIMD_INFINITY;
+            info->m_upperLimit[row] = SIMD_INFINITY;
+        }
+    }
+    void setParam(int, btScalar, int) override {}
+    btScalar getParam(int, int) const override { return 0; }
 };
 
 struct DirectScene {
@@ -173,79 +262,86 @@ struct DirectScene {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     SameRagdollFilter filter;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> statics;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
-    std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> constraints;
-    std::vector<std::vector<btGeneric6DofSpring2Constraint*>> joints;
+    std::vector<btTransform> comOffsets; // pivot to centre of mass, per body
+    std::vector<btTransform> poses;      // pivots read back after each step
+    std::vector<std::unique_ptr<btTypedConstraint>> constraints;
+    std::vector<std::unique_ptr<btJointFeedback>> feedback;
+    std::vector<std::vector<AngularDrive*>> drives;
     std::vector<btRigidBody*> pelvises;
 
-    DirectScene() {
+    explicit DirectScene(int staticBoxes = 0) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        world.setForceUpdateAllAabbs(false);
         world.setGravity(btVector3(0, -9.81f, 0));
         world.getSolverInfo().m_numIterations = 12;
-        auto floorShape = std::make_unique<btBoxShape>(btVector3(20, 0.5f, 20));
-        btRigidBody::btRigidBodyConstructionInfo floorInfo(0, nullptr, floorShape.get());
-        floorInfo.m_startWorldTransform.setOrigin(btVector3(5, -0.5f, 4));
-        auto floor = std::make_unique<btRigidBody>(floorInfo);
-        floor->setUserIndex(-1);
-        world.addRigidBody(floor.get());
-        shapes.push_back(std::move(floorShape));
-        bodies.push_back(std::move(floor));
+        AddStatic(std::make_unique<btBoxShape>(btVector3(20, 0.5f, 20)), btVector3(5, -0.5f, 4));
+        for (int i = 0; i < staticBoxes; ++i) {
+            const Vector3 p = StaticBoxPosition(i);
+            AddStatic(std::make_unique<btBoxShape>(btVector3(kBoxSize, kBoxSize, kBoxSize) * 0.5f),
+                      btVector3(p.x, p.y, p.z));
+        }
         for (int r = 0; r < kRagdolls; ++r) {
             std::vector<btRigidBody*> mine;
             std::vector<Vector3> pivots;
-            std::vector<btGeneric6DofSpring2Constraint*> rj;
+            std::vector<AngularDrive*> rd;
             for (const BoneSpec& b : kBones) {
                 const Vector3 pivot = (b.parent >= 0 ? pivots[b.parent] : RagdollOrigin(r)) + b.pivot;
                 pivots.push_back(pivot);
-                std::unique_ptr<btCollisionShape> shape;
+                std::unique_ptr<btCollisionShape> capsule;
                 const float seg = b.length - 2 * b.radius;
                 if (b.axis == 0) {
-                    shape = std::make_unique<btCapsuleShapeX>(b.radius, seg);
+                    capsule = std::make_unique<btCapsuleShapeX>(b.radius, seg);
                 } else {
-                    shape = std::make_unique<btCapsuleShape>(b.radius, seg);
+                    capsule = std::make_unique<btCapsuleShape>(b.radius, seg);
                 }
+                auto compound = std::make_unique<btCompoundShape>(true, 1);
+                compound->addChildShape(btTransform::getIdentity(), capsule.get());
                 btVector3 inertia;
-                shape->calculateLocalInertia(b.mass, inertia);
-                btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, shape.get(), inertia);
+                capsule->calculateLocalInertia(b.mass, inertia);
+                btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, compound.get(), inertia);
                 const Vector3 c = pivot + CapsuleCenter(b);
                 info.m_startWorldTransform.setOrigin(btVector3(c.x, c.y, c.z));
                 auto body = std::make_unique<btRigidBody>(info);
                 body->setUserIndex(r);
+                body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+                body->setSleepingThresholds(0.1f, 0.1f);
                 if (b.parent < 0) {
                     pelvises.push_back(body.get());
                 }
                 world.addRigidBody(body.get());
                 mine.push_back(body.get());
+                comOffsets.emplace_back(btQuaternion::getIdentity(),
+                                        btVector3(c.x - pivot.x, c.y - pivot.y, c.z - pivot.z));
                 if (b.parent >= 0) {
                     btRigidBody* parent = mine[b.parent];
-                    btTransform frameB(btQuaternion::getIdentity(),
-                                       btVector3(pivot.x - c.x, pivot.y - c.y, pivot.z - c.z));
                     const btVector3 pc = parent->getWorldTransform().getOrigin();
-                    btTransform frameA(btQuaternion::getIdentity(),
-                                       btVector3(pivot.x, pivot.y, pivot.z) - pc);
-                    auto joint =
-                        std::make_unique<btGeneric6DofSpring2Constraint>(*parent, *body, frameA, frameB);
+                    const btTransform frameA(btQuaternion::getIdentity(),
+                                             btVector3(pivot.x, pivot.y, pivot.z) - pc);
+                    const btTransform frameB(btQuaternion::getIdentity(),
+                                             btVector3(pivot.x - c.x, pivot.y - c.y, pivot.z - c.z));
+                    auto limits = std::make_unique<btGeneric6DofSpring2Constraint>(*parent, *body, frameA,
+                                                                                   frameB, RO_XYZ);
                     for (int k = 0; k < 3; ++k) {
-                        joint->setLimit(k, 0, 0);
+                        limits->setLimit(k, 0, 0);
                     }
                     const float rad = SIMD_PI / 180;
-                    joint->setLimit(3, -60 * rad, 60 * rad);
-                    joint->setLimit(4, -45 * rad, 45 * rad);
-                    joint->setLimit(5, -60 * rad, 60 * rad);
-                    for (int k = 3; k < 6; ++k) {
-                        joint->enableSpring(k, true);
-                        joint->setStiffness(k, 1500, true);
-                        joint->setDamping(k, 10, true);
-                    }
-                    world.addConstraint(joint.get(), true);
-                    rj.push_back(joint.get());
-                    constraints.push_back(std::move(joint));
+                    limits->setLimit(3, -60 * rad, 60 * rad);
+                    limits->setLimit(4, -45 * rad, 45 * rad);
+                    limits->setLimit(5, -60 * rad, 60 * rad);
+                    auto drive = std::make_unique<AngularDrive>(*body, *parent);
+                    rd.push_back(drive.get());
+                    AddConstraint(std::move(limits));
+                    AddConstraint(std::move(drive));
                 }
-                shapes.push_back(std::move(shape));
+                shapes.push_back(std::move(capsule));
+                shapes.push_back(std::move(compound));
                 bodies.push_back(std::move(body));
             }
-            joints.push_back(std::move(rj));
+            drives.push_back(std::move(rd));
         }
+        poses.resize(bodies.size());
     }
     ~DirectScene() {
         for (auto& c : constraints) {
@@ -254,18 +350,67 @@ struct DirectScene {
         for (auto& b : bodies) {
             world.removeRigidBody(b.get());
         }
+        for (auto& o : statics) {
+            world.removeCollisionObject(o.get());
+        }
+    }
+    void AddStatic(std::unique_ptr<btCollisionShape> shape, const btVector3& at) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape.get());
+        o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+        o->setUserIndex(-1);
+        world.addCollisionObject(o.get());
+        shapes.push_back(std::move(shape));
+        statics.push_back(std::move(o));
+    }
+    void AddConstraint(std::unique_ptr<btTypedConstraint> c) {
+        auto fb = std::make_unique<btJointFeedback>();
+        c->setJointFeedback(fb.get());
+        c->enableFeedback(true);
+        world.addConstraint(c.get(), true);
+        constraints.push_back(std::move(c));
+        feedback.push_back(std::move(fb));
     }
 
     void Step(int step) {
         for (int r = 0; r < kRagdolls; ++r) {
-            for (std::size_t j = 0; j < joints[r].size(); ++j) {
-                const Vector3 a = TargetAngles(r, static_cast<int>(j), step);
-                joints[r][j]->setEquilibriumPoint(3, a.x);
-                joints[r][j]->setEquilibriumPoint(4, a.y);
-                joints[r][j]->setEquilibriumPoint(5, a.z);
+            for (std::size_t j = 0; j < drives[r].size(); ++j) {
+                const Quaternion q = FromAngles(TargetAngles(r, static_cast<int>(j), step));
+                drives[r][j]->target = btQuaternion(q.x, q.y, q.z, q.w);
             }
         }
+        // What our layer does around Bullet's step: per-body gravity, drag and spin clamp before;
+        // spin clamp and pose read-back after.
+        const btVector3 g(0, -9.81f, 0);
+        for (auto& fb : feedback) {
+            fb->m_appliedForceBodyA.setZero();
+            fb->m_appliedTorqueBodyA.setZero();
+            fb->m_appliedForceBodyB.setZero();
+            fb->m_appliedTorqueBodyB.setZero();
+        }
+        for (auto& b : bodies) {
+            b->setGravity(g);
+            if (!b->isActive()) {
+                continue;
+            }
+            btVector3 w = b->getAngularVelocity() * (btScalar(1) / (1 + kStep * 0.05f));
+            if (w.length2() > 30 * 30) {
+                w *= 30 / w.length();
+            }
+            b->setLinearVelocity(b->getLinearVelocity());
+            b->setAngularVelocity(w);
+        }
         world.stepSimulation(kStep, 0, kStep);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            btRigidBody& b = *bodies[i];
+            if (b.getAngularVelocity().length2() > 30 * 30) {
+                b.setAngularVelocity(b.getAngularVelocity() * (30 / b.getAngularVelocity().length()));
+            }
+            if (b.isActive()) {
+                poses[i] = b.getWorldTransform() * comOffsets[i].inverse();
+            }
+        }
     }
 };
 
@@ -275,11 +420,70 @@ void BM_RagdollsDirectBullet(benchmark::State& state) {
     for (auto _ : state) {
         scene.Step(step++);
     }
+    benchmark::DoNotOptimize(scene.poses.data());
     double height = 0;
     for (btRigidBody* p : scene.pelvises) {
         height += p->getWorldTransform().getOrigin().y();
     }
     state.counters["pelvisY"] = height / kRagdolls;
+}
+
+// --- Casts ----------------------------------------------------------------------------------------
+
+// The scene settles for a second, then each iteration runs kCasts casts without stepping.
+constexpr int kSettleSteps = 50;
+
+void BM_CastsThroughLayer(benchmark::State& state) {
+    LogCapture quiet;
+    LayerScene scene(static_cast<int>(state.range(1)));
+    for (int i = 0; i < kSettleSteps; ++i) {
+        scene.Step(i);
+    }
+    const bool sphere = state.range(0) != 0;
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kCasts; ++i) {
+            Vector3 origin, direction;
+            float distance;
+            CastSegment(i, origin, direction, distance);
+            RaycastHit hit;
+            const bool found = sphere ? Physics::World().SphereCast(origin, 0.2f, direction, &hit, distance)
+                                      : Physics::Raycast(origin, direction, &hit, distance);
+            hits += found ? 1 : 0;
+        }
+    }
+    state.counters["hitsPerIteration"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BM_CastsDirectBullet(benchmark::State& state) {
+    DirectScene scene(static_cast<int>(state.range(1)));
+    for (int i = 0; i < kSettleSteps; ++i) {
+        scene.Step(i);
+    }
+    const bool sphere = state.range(0) != 0;
+    btSphereShape ball(0.2f);
+    int hits = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kCasts; ++i) {
+            Vector3 origin, direction;
+            float distance;
+            CastSegment(i, origin, direction, distance);
+            const btVector3 from(origin.x, origin.y, origin.z);
+            const Vector3 end = origin + direction * distance;
+            const btVector3 to(end.x, end.y, end.z);
+            if (sphere) {
+                btCollisionWorld::ClosestConvexResultCallback cb(from, to);
+                scene.world.convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), cb);
+                hits += cb.hasHit() ? 1 : 0;
+            } else {
+                btCollisionWorld::ClosestRayResultCallback cb(from, to);
+                scene.world.rayTest(from, to, cb);
+                hits += cb.hasHit() ? 1 : 0;
+            }
+        }
+    }
+    state.counters["hitsPerIteration"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
 // --- Ropes --------------------------------------------------------------------------------------
@@ -336,4 +540,7 @@ void BM_Ropes(benchmark::State& state) {
 BENCHMARK(BM_RagdollsThroughLayer)->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RagdollsDirectBullet)->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ropes)->Iterations(500)->Unit(benchmark::kMicrosecond);
+// Arguments: sphere cast (1) or ray (0); static boxes added to the scene.
+BENCHMARK(BM_CastsThroughLayer)->ArgsProduct({{0, 1}, {0, kStaticBoxes}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CastsDirectBullet)->ArgsProduct({{0, 1}, {0, kStaticBoxes}})->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

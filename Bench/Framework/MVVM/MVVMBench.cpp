@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "Engine/Engine.h"
@@ -16,8 +19,26 @@ struct Sink {
     void OnChanged(const int&, const int&) { ++calls; }
 };
 
-// A write of a new value with N listeners on each of the two change events.
+// A write of a new value with N listeners on ValueChanged.
 void PropertyWrite(benchmark::State& state) {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Runtime runtime;
+    auto* p = runtime.Assets().Create<IntProperty>("P");
+    std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
+    for (Sink& s : sinks) {
+        p->ValueChanged().Subscribe<&Sink::OnChanged>(&s);
+    }
+    int v = 0;
+    for (auto _ : state) {
+        p->SetValue(++v);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(sinks.data());
+}
+BENCHMARK(PropertyWrite)->Arg(0)->Arg(1)->Arg(10);
+
+// The same with N listeners on each of the two change events.
+void PropertyWriteBothEvents(benchmark::State& state) {
     Engine::Log::SetStderrEnabled(false);
     Engine::Runtime runtime;
     auto* p = runtime.Assets().Create<IntProperty>("P");
@@ -29,10 +50,41 @@ void PropertyWrite(benchmark::State& state) {
     int v = 0;
     for (auto _ : state) {
         p->SetValue(++v);
+        benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(sinks.data());
 }
-BENCHMARK(PropertyWrite)->Arg(0)->Arg(1)->Arg(10);
+BENCHMARK(PropertyWriteBothEvents)->Arg(1)->Arg(10);
+
+// The floor: a plain field with the change check and, with a listener, one std::function call. The
+// field sits behind a pointer the compiler cannot see through, so the writes are not folded away.
+void PlainFieldWrite(benchmark::State& state) {
+    struct Field {
+        int value = 0;
+        std::function<void(const int&, const int&)> changed;
+    };
+    Field storage;
+    Field* field = &storage;
+    benchmark::DoNotOptimize(field);
+    Sink sink;
+    if (state.range(0) > 0) {
+        field->changed = [&sink](const int& a, const int& b) { sink.OnChanged(a, b); };
+    }
+    int v = 0;
+    for (auto _ : state) {
+        const int next = ++v;
+        if (field->value != next) {
+            const int old = field->value;
+            field->value = next;
+            if (field->changed) {
+                field->changed(old, next);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(sink.calls);
+}
+BENCHMARK(PlainFieldWrite)->Arg(0)->Arg(1);
 
 // A write of the value already held.
 void PropertyEqualWrite(benchmark::State& state) {

@@ -90,6 +90,83 @@ void BM_HandWrittenFloatLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_HandWrittenFloatLoop)->Unit(benchmark::kMicrosecond);
 
+// Tweens of 20 to 59 frames that are pushed again as they finish, so that about one in thirty
+// finishes and restarts every frame.
+float ChurnDuration(int i) {
+    return kStep * static_cast<float>(20 + i % 40) + kStep * 0.5f;
+}
+
+void PushChurnTween(std::vector<float>& values, std::vector<char>& finished, int i) {
+    float* v = &values[static_cast<std::size_t>(i)];
+    char* done = &finished[static_cast<std::size_t>(i)];
+    *v = 0;
+    Tween::Create(ChurnDuration(i))
+        .SetEase(&Easing::Quadratic::Out)
+        .AddModule(ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+        .AddOnComplete([done] { *done = 1; })
+        .Push(UpdateType::Update);
+}
+
+void BM_EngineFloatTweensRestarting(benchmark::State& state) {
+    Stage stage(kTweens);
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<char> finished(kTweens, 0);
+    for (int i = 0; i < kTweens; ++i) {
+        PushChurnTween(values, finished, i);
+    }
+    long restarts = 0;
+    for (auto _ : state) {
+        stage.runtime.Step(kStep);
+        for (int i = 0; i < kTweens; ++i) {
+            if (finished[static_cast<std::size_t>(i)]) {
+                finished[static_cast<std::size_t>(i)] = 0;
+                PushChurnTween(values, finished, i);
+                ++restarts;
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["restarts/frame"] =
+        static_cast<double>(restarts) / static_cast<double>(state.iterations());
+    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_EngineFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
+
+// The hand-written loop with the same restarts: a finished item starts over from zero.
+void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
+    struct Item {
+        float time = 0, duration = 1, from = 0, to = 1;
+        float* target = nullptr;
+    };
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<Item> items(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        items[static_cast<std::size_t>(i)].target = &values[static_cast<std::size_t>(i)];
+        items[static_cast<std::size_t>(i)].duration = ChurnDuration(i);
+    }
+    volatile TweenDelegates::Ease::Function easeSource = &Easing::Quadratic::Out;
+    const TweenDelegates::Ease::Function ease = easeSource;
+    for (auto _ : state) {
+        for (Item& item : items) {
+            item.time += kStep;
+            float p = item.time / item.duration;
+            p = p < 0 ? 0 : (p > 1 ? 1 : p);
+            *item.target = item.from + (item.to - item.from) * ease(p);
+            if (item.time >= item.duration) {
+                item.time = 0;
+                *item.target = item.from;
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_HandWrittenFloatLoopRestarting)->Unit(benchmark::kMicrosecond);
+
 // Short tweens pushed and finished: creation, module from its pool, slot, first update, end,
 // release, and the next frame's removal.
 void BM_PushAndCompleteChurn(benchmark::State& state) {

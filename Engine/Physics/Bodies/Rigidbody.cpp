@@ -193,6 +193,7 @@ void Rigidbody::MovePosition(Vector3 position) {
     if (m_record && m_isKinematic) {
         m_record->hasMovePosition = true;
         m_record->movePosition = position;
+        m_world->Internals().posesDirty = true;
     } else {
         SetPosition(position);
     }
@@ -205,6 +206,7 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
     if (m_record && m_isKinematic) {
         m_record->hasMoveRotation = true;
         m_record->moveRotation = glm::normalize(rotation);
+        m_world->Internals().posesDirty = true;
     } else {
         SetRotation(rotation);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +34,9 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     std::uint64_t poseVersion = 0;
     int layer = 0;
+    // Whether a component hears about this collider, as of dispatch step heardStep.
+    std::uint64_t heardStep = 0;
+    bool heard = false;
 };
 
 struct BodyRecord {
@@ -104,15 +106,34 @@ struct PhysicsWorld::Impl {
 
     std::uint32_t layerMatrix[32];
 
-    // Touching pairs of the last step, by (lower serial, higher serial).
-    struct PairState {
-        ColliderRecord* a = nullptr;
+    // Touching and overlapping pairs of the last step, sorted by (lower serial, higher serial); the
+    // scratch lists of the next step keep their capacity.
+    struct PairEntry {
+        std::uint64_t key = 0;
+        ColliderRecord* a = nullptr; // the older collider
         ColliderRecord* b = nullptr;
-        Ref<Collider> refA, refB;
     };
-    std::map<std::uint64_t, PairState> contacts;
-    std::map<std::uint64_t, PairState> triggers;
+    std::vector<PairEntry> contacts, triggers;
+    std::vector<PairEntry> scratchContacts, scratchTriggers;
+    // Contact points of the pairs someone hears about, seen from the older collider.
+    struct PointEntry {
+        std::uint64_t key = 0;
+        std::uint32_t seq = 0;
+        float impulse = 0;
+        ContactPoint point;
+    };
+    std::vector<PointEntry> points;
+    std::uint64_t dispatchStep = 0;
     float lastDt = 0.02f;
+
+    // Queries sync only when something changed since the last sync or step.
+    std::uint64_t syncedChanges = 0;
+    std::uint64_t syncedDestroys = 0;
+    bool posesDirty = false;
+    // Bodies the last step moved; their broadphase boxes are refreshed before the next query.
+    std::vector<BodyRecord*> moved;
+    // Scratch of the running query.
+    std::vector<const btCollisionObject*> queryObjects;
 
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
         if (a > b) {
@@ -148,12 +169,15 @@ struct PhysicsWorld::Impl {
     void PushPoses(bool forStep, float dt);
     void ApplyForces(float dt);
     void WriteBack();
+    void PrepareQuery();
+    void MarkSynced();
     void BuildJoint(JointRecord& j);
     void DestroyJointConstraints(JointRecord& j);
     void UpdateDrives(float dt);
     void CheckBreaks(float dt);
     void Project();
     void DispatchContacts();
+    bool Heard(ColliderRecord& rec);
     void MarkJointsOf(BodyRecord& b);
 
     // Resolves the collider of a manifold side.

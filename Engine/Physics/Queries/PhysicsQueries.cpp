@@ -24,21 +24,66 @@ struct Candidate {
     btTransform world;
 };
 
-// Colliders that pass the mask and the trigger rule, in creation order.
+// Collects the objects whose broadphase boxes a ray (or a box swept along it) crosses.
+struct RayCollector : btBroadphaseRayCallback {
+    std::vector<const btCollisionObject*>& out;
+    RayCollector(std::vector<const btCollisionObject*>& o, const btVector3& from, const btVector3& to)
+        : out(o) {
+        // The same set-up as Bullet's own ray test.
+        btVector3 dir = to - from;
+        dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+struct BoxCollector : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*>& out;
+    explicit BoxCollector(std::vector<const btCollisionObject*>& o) : out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+bool Passes(const ColliderRecord& rec, LayerMask mask, bool triggers) {
+    return rec.shape && (!rec.collider->IsTrigger() || triggers) &&
+           mask.Contains(rec.collider->Owner().Layer());
+}
+
+// The colliders of the broadphase candidates that pass the mask and the trigger rule.
 template <typename F>
 void ForEachCandidate(PhysicsWorld::Impl& m, LayerMask mask, bool triggers, F&& f) {
-    for (auto& c : m.colliders) {
-        ColliderRecord& rec = *c;
-        if (!rec.shape || (rec.collider->IsTrigger() && !triggers) ||
-            !mask.Contains(rec.collider->Owner().Layer())) {
-            continue;
+    for (const btCollisionObject* o : m.queryObjects) {
+        if (o->getUserIndex() == KindCollider) {
+            auto* rec = static_cast<ColliderRecord*>(o->getUserPointer());
+            if (Passes(*rec, mask, triggers)) {
+                f(Candidate{rec, rec->object.get(), m.ColliderWorld(*rec)});
+            }
+        } else if (o->getUserIndex() == KindBody) {
+            auto* body = static_cast<BodyRecord*>(o->getUserPointer());
+            for (ColliderRecord* rec : body->solids) {
+                if (!rec->object && rec->childIndex >= 0 && Passes(*rec, mask, triggers)) {
+                    f(Candidate{rec, body->rb.get(), m.ColliderWorld(*rec)});
+                }
+            }
         }
-        btCollisionObject* obj = rec.object ? rec.object.get() : (rec.body ? rec.body->rb.get() : nullptr);
-        if (!obj || (!rec.object && rec.childIndex < 0)) {
-            continue;
-        }
-        f(Candidate{&rec, obj, m.ColliderWorld(rec)});
     }
+}
+
+void GatherRay(PhysicsWorld::Impl& m, const btVector3& from, const btVector3& to, btScalar inflate = 0) {
+    m.queryObjects.clear();
+    RayCollector collect(m.queryObjects, from, to);
+    const btVector3 r(inflate, inflate, inflate);
+    m.broadphase->rayTest(from, to, collect, -r, r);
 }
 
 RaycastHit MakeHit(ColliderRecord& rec, const btVector3& point, const btVector3& normal, float distance) {
@@ -84,105 +129,176 @@ bool SphereOverlaps(btCollisionWorld& world, const btSphereShape& sphere, const 
     return result.hit;
 }
 
-} // namespace
+// The nearest first, then the older collider.
+bool Nearer(const RaycastHit& a, const RaycastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->Serial() < b.collider->Serial();
+}
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 LayerMask mask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
+struct Segment {
+    float dist = 0;
+    btVector3 from, to;
+    btTransform fromT, toT;
+};
+
+bool MakeSegment(Vector3 origin, Vector3 direction, float maxDistance, Segment& s) {
     const float len = glm::length(direction);
     if (!(len > 1e-7f) || !(maxDistance > 0)) {
-        return hits;
+        return false;
     }
-    SyncTransforms();
     const Vector3 dir = direction / len;
-    const float dist = std::min(maxDistance, kLongestQuery);
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + dir * dist);
-    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-    ForEachCandidate(*m_impl, mask, HitsTriggers(triggers, m_settings), [&](const Candidate& c) {
+    s.dist = std::min(maxDistance, kLongestQuery);
+    s.from = ToBt(origin);
+    s.to = ToBt(origin + dir * s.dist);
+    s.fromT = btTransform(btQuaternion::getIdentity(), s.from);
+    s.toT = btTransform(btQuaternion::getIdentity(), s.to);
+    return true;
+}
+
+// Each collider the segment crosses, once, with its nearest hit.
+template <typename F>
+void RayHits(PhysicsWorld::Impl& m, const Segment& s, LayerMask mask, bool triggers, F&& f) {
+    GatherRay(m, s.from, s.to);
+    ForEachCandidate(m, mask, triggers, [&](const Candidate& c) {
         btVector3 mn, mx;
         c.rec->shape->getAabb(c.world, mn, mx);
         btScalar param = 1;
         btVector3 n;
-        if (!btRayAabb(from, to, mn, mx, param, n) && !TestPointAgainstAabb2(mn, mx, from)) {
+        if (!btRayAabb(s.from, s.to, mn, mx, param, n) && !TestPointAgainstAabb2(mn, mx, s.from)) {
             return;
         }
-        btCollisionWorld::ClosestRayResultCallback cb(from, to);
-        btCollisionWorld::rayTestSingle(fromT, toT, c.object, c.rec->shape.get(), c.world, cb);
+        btCollisionWorld::ClosestRayResultCallback cb(s.from, s.to);
+        btCollisionWorld::rayTestSingle(s.fromT, s.toT, c.object, c.rec->shape.get(), c.world, cb);
         if (cb.hasHit()) {
-            hits.push_back(
-                MakeHit(*c.rec, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * dist));
+            f(MakeHit(*c.rec, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * s.dist));
         }
     });
-    SortHits(hits);
-    return hits;
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
-                           LayerMask mask, QueryTriggerInteraction triggers) {
-    auto hits = RaycastAll(origin, direction, maxDistance, mask, triggers);
-    if (hits.empty()) {
-        return false;
-    }
-    if (hit) {
-        *hit = hits.front();
-    }
-    return true;
-}
-
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                    float maxDistance, LayerMask mask,
-                                                    QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
-    const float len = glm::length(direction);
-    if (!(len > 1e-7f) || !(maxDistance > 0) || !(radius > 0)) {
-        return hits;
-    }
-    SyncTransforms();
-    const Vector3 dir = direction / len;
-    const float dist = std::min(maxDistance, kLongestQuery);
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + dir * dist);
-    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+// Each collider the swept sphere reaches, once, except those it overlaps at the start.
+template <typename F>
+void SphereHits(PhysicsWorld::Impl& m, const Segment& s, float radius, LayerMask mask, bool triggers, F&& f) {
+    GatherRay(m, s.from, s.to, radius);
     btSphereShape sphere(radius);
-    ForEachCandidate(*m_impl, mask, HitsTriggers(triggers, m_settings), [&](const Candidate& c) {
+    ForEachCandidate(m, mask, triggers, [&](const Candidate& c) {
         btVector3 mn, mx;
         c.rec->shape->getAabb(c.world, mn, mx);
         mn -= btVector3(radius, radius, radius);
         mx += btVector3(radius, radius, radius);
         btScalar param = 1;
         btVector3 n;
-        if (!btRayAabb(from, to, mn, mx, param, n) && !TestPointAgainstAabb2(mn, mx, from)) {
+        if (!btRayAabb(s.from, s.to, mn, mx, param, n) && !TestPointAgainstAabb2(mn, mx, s.from)) {
             return;
         }
-        if (SphereOverlaps(*m_impl->world, sphere, from, c)) {
+        if (SphereOverlaps(*m.world, sphere, s.from, c)) {
             return; // already inside at the start
         }
-        btCollisionWorld::ClosestConvexResultCallback cb(from, to);
-        btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, c.object, c.rec->shape.get(), c.world, cb,
-                                            0);
+        btCollisionWorld::ClosestConvexResultCallback cb(s.from, s.to);
+        btCollisionWorld::objectQuerySingle(&sphere, s.fromT, s.toT, c.object, c.rec->shape.get(), c.world,
+                                            cb, 0);
         if (cb.hasHit()) {
             btVector3 normal = cb.m_hitNormalWorld;
-            if (normal.dot(to - from) > 0) {
+            if (normal.dot(s.to - s.from) > 0) {
                 normal = -normal;
             }
-            hits.push_back(MakeHit(*c.rec, cb.m_hitPointWorld, normal, cb.m_closestHitFraction * dist));
+            f(MakeHit(*c.rec, cb.m_hitPointWorld, normal, cb.m_closestHitFraction * s.dist));
         }
     });
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::PrepareQuery() {
+    const Runtime* rt = Runtime::TryCurrent();
+    const std::uint64_t destroys = rt ? rt->DestroyRequests() : 0;
+    if (structureDirty || posesDirty || Transform::ChangeCount() != syncedChanges ||
+        destroys != syncedDestroys) {
+        owner.SyncTransforms();
+    }
+    // Bullet leaves the boxes of bodies that moved in the step where the step began.
+    for (BodyRecord* b : moved) {
+        if (b->inWorld) {
+            world->updateSingleAabb(b->rb.get());
+        }
+    }
+    moved.clear();
+}
+
+void PhysicsWorld::Impl::MarkSynced() {
+    const Runtime* rt = Runtime::TryCurrent();
+    syncedChanges = Transform::ChangeCount();
+    syncedDestroys = rt ? rt->DestroyRequests() : 0;
+    posesDirty = false;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Segment s;
+    if (!MakeSegment(origin, direction, maxDistance, s)) {
+        return hits;
+    }
+    m_impl->PrepareQuery();
+    RayHits(*m_impl, s, mask, HitsTriggers(triggers, m_settings),
+            [&](const RaycastHit& h) { hits.push_back(h); });
+    SortHits(hits);
+    return hits;
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
+                           LayerMask mask, QueryTriggerInteraction triggers) {
+    Segment s;
+    if (!MakeSegment(origin, direction, maxDistance, s)) {
+        return false;
+    }
+    m_impl->PrepareQuery();
+    RaycastHit best;
+    bool found = false;
+    RayHits(*m_impl, s, mask, HitsTriggers(triggers, m_settings), [&](const RaycastHit& h) {
+        if (!found || Nearer(h, best)) {
+            best = h;
+            found = true;
+        }
+    });
+    if (found && hit) {
+        *hit = best;
+    }
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, LayerMask mask,
+                                                    QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Segment s;
+    if (!(radius > 0) || !MakeSegment(origin, direction, maxDistance, s)) {
+        return hits;
+    }
+    m_impl->PrepareQuery();
+    SphereHits(*m_impl, s, radius, mask, HitsTriggers(triggers, m_settings),
+               [&](const RaycastHit& h) { hits.push_back(h); });
     SortHits(hits);
     return hits;
 }
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit,
                               float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
-    auto hits = SphereCastAll(origin, radius, direction, maxDistance, mask, triggers);
-    if (hits.empty()) {
+    Segment s;
+    if (!(radius > 0) || !MakeSegment(origin, direction, maxDistance, s)) {
         return false;
     }
-    if (hit) {
-        *hit = hits.front();
+    m_impl->PrepareQuery();
+    RaycastHit best;
+    bool found = false;
+    SphereHits(*m_impl, s, radius, mask, HitsTriggers(triggers, m_settings), [&](const RaycastHit& h) {
+        if (!found || Nearer(h, best)) {
+            best = h;
+            found = true;
+        }
+    });
+    if (found && hit) {
+        *hit = best;
     }
-    return true;
+    return found;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
@@ -191,20 +307,26 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     if (!(radius >= 0)) {
         return out;
     }
-    SyncTransforms();
+    m_impl->PrepareQuery();
+    Impl& m = *m_impl;
     btSphereShape sphere(std::max(radius, 1e-5f));
     const btVector3 c0 = ToBt(center);
     const btVector3 r(radius, radius, radius);
-    ForEachCandidate(*m_impl, mask, HitsTriggers(triggers, m_settings), [&](const Candidate& c) {
+    m.queryObjects.clear();
+    BoxCollector collect(m.queryObjects);
+    m.broadphase->aabbTest(c0 - r, c0 + r, collect);
+    ForEachCandidate(m, mask, HitsTriggers(triggers, m_settings), [&](const Candidate& c) {
         btVector3 mn, mx;
         c.rec->shape->getAabb(c.world, mn, mx);
         if (!TestAabbAgainstAabb2(mn, mx, c0 - r, c0 + r)) {
             return;
         }
-        if (SphereOverlaps(*m_impl->world, sphere, c0, c)) {
+        if (SphereOverlaps(*m.world, sphere, c0, c)) {
             out.push_back(c.rec->collider);
         }
     });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
     return out;
 }
 

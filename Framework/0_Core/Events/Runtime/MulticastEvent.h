@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Framework/0_Core/Events/Runtime/RaiseGuard.h"
+
 namespace Tavrin::Core::Runtime {
 
 namespace Detail {
@@ -48,7 +50,8 @@ struct MemberClass<R (C::*)(P...) const noexcept> {
 //   ev.Subscribe(this, [this](int v) { ... });      ev.Unsubscribe(this);  // any callable, keyed
 //
 // The list is immutable and swapped with one compare-and-swap, retried, so subscribing is safe from
-// any thread; an event with no listeners holds no list at all.
+// any thread; an event with no listeners holds no list at all. A raise takes no lock and counts no
+// references: a replaced list is freed once no raise on any thread can still be reading it.
 template <typename... Args>
 class MulticastEvent {
 public:
@@ -109,57 +112,85 @@ public:
     };
 
     MulticastEvent() = default;
+    ~MulticastEvent() {
+        delete m_list.load(std::memory_order_relaxed);
+        FreeChain(m_retired.load(std::memory_order_relaxed));
+    }
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
-    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {}
+    MulticastEvent(MulticastEvent&& other) noexcept
+        : m_list(other.m_list.exchange(nullptr)), m_retired(other.m_retired.exchange(nullptr)) {}
     MulticastEvent& operator=(MulticastEvent&& other) noexcept {
         if (this != &other) {
-            m_list.store(other.m_list.exchange(nullptr));
+            Retire(m_list.exchange(other.m_list.exchange(nullptr)));
+            List* theirs = other.m_retired.exchange(nullptr);
+            while (theirs) {
+                List* next = theirs->nextRetired;
+                Retire(theirs);
+                theirs = next;
+            }
+            Reclaim();
         }
         return *this;
     }
 
     void Subscribe(Handler handler) {
-        ListPtr current = m_list.load(std::memory_order_acquire);
         for (;;) {
-            auto next = std::make_shared<List>();
-            next->reserve((current ? current->size() : 0) + 1);
-            if (current) {
-                next->insert(next->end(), current->begin(), current->end());
+            const List* current;
+            auto* next = new List();
+            {
+                Detail::RaiseGuard reading;
+                current = m_list.load(std::memory_order_acquire);
+                next->items.reserve((current ? current->items.size() : 0) + 1);
+                if (current) {
+                    next->items.insert(next->items.end(), current->items.begin(), current->items.end());
+                }
+                next->items.push_back(handler);
             }
-            next->push_back(handler);
-            if (m_list.compare_exchange_weak(current, ListPtr(std::move(next)), std::memory_order_acq_rel,
-                                             std::memory_order_acquire)) {
+            const List* expected = current;
+            if (m_list.compare_exchange_strong(expected, next, std::memory_order_acq_rel,
+                                               std::memory_order_acquire)) {
+                Retire(current);
+                Reclaim();
                 return;
             }
+            delete next;
         }
     }
     // Removes the most recent subscription with the same identity; false when there was none.
     bool Unsubscribe(const Handler& handler) {
-        ListPtr current = m_list.load(std::memory_order_acquire);
         for (;;) {
-            if (!current) {
-                return false;
+            const List* current;
+            List* next = nullptr;
+            {
+                Detail::RaiseGuard reading;
+                current = m_list.load(std::memory_order_acquire);
+                if (!current) {
+                    return false;
+                }
+                const auto& items = current->items;
+                std::size_t i = items.size();
+                while (i > 0 && !items[i - 1].SameAs(handler)) {
+                    --i;
+                }
+                if (i == 0) {
+                    return false;
+                }
+                if (items.size() > 1) {
+                    next = new List();
+                    next->items.reserve(items.size() - 1);
+                    next->items.insert(next->items.end(), items.begin(), items.begin() + (i - 1));
+                    next->items.insert(next->items.end(), items.begin() + i, items.end());
+                }
             }
-            std::size_t i = current->size();
-            while (i > 0 && !(*current)[i - 1].SameAs(handler)) {
-                --i;
-            }
-            if (i == 0) {
-                return false;
-            }
-            ListPtr next;
-            if (current->size() > 1) {
-                auto list = std::make_shared<List>();
-                list->reserve(current->size() - 1);
-                list->insert(list->end(), current->begin(), current->begin() + (i - 1));
-                list->insert(list->end(), current->begin() + i, current->end());
-                next = std::move(list);
-            }
-            if (m_list.compare_exchange_weak(current, next, std::memory_order_acq_rel,
-                                             std::memory_order_acquire)) {
+            const List* expected = current;
+            if (m_list.compare_exchange_strong(expected, next, std::memory_order_acq_rel,
+                                               std::memory_order_acquire)) {
+                Retire(current);
+                Reclaim();
                 return true;
             }
+            delete next;
         }
     }
 
@@ -187,12 +218,20 @@ public:
     bool Unsubscribe(const void* key) { return Unsubscribe(Handler::Keyed(key)); }
 
     void Raise(Detail::EventParam<Args>... args) const {
-        const ListPtr snapshot = m_list.load(std::memory_order_acquire);
-        if (!snapshot) {
+        if (!m_list.load(std::memory_order_relaxed)) {
             return;
         }
-        for (const Handler& h : *snapshot) {
-            h(std::forward<Detail::EventParam<Args>>(args)...);
+        {
+            Detail::RaiseGuard reading;
+            const List* snapshot = m_list.load(std::memory_order_acquire);
+            if (snapshot) {
+                for (const Handler& h : snapshot->items) {
+                    h(std::forward<Detail::EventParam<Args>>(args)...);
+                }
+            }
+        }
+        if (m_retired.load(std::memory_order_relaxed)) [[unlikely]] {
+            Reclaim();
         }
     }
     void operator()(Detail::EventParam<Args>... args) const {
@@ -201,15 +240,60 @@ public:
 
     bool HasSubscribers() const { return m_list.load(std::memory_order_acquire) != nullptr; }
     std::size_t Count() const {
-        const ListPtr snapshot = m_list.load(std::memory_order_acquire);
-        return snapshot ? snapshot->size() : 0;
+        Detail::RaiseGuard reading;
+        const List* snapshot = m_list.load(std::memory_order_acquire);
+        return snapshot ? snapshot->items.size() : 0;
     }
-    void Clear() { m_list.store(nullptr, std::memory_order_release); }
+    void Clear() {
+        Retire(m_list.exchange(nullptr, std::memory_order_acq_rel));
+        Reclaim();
+    }
 
 private:
-    using List = std::vector<Handler>;
-    using ListPtr = std::shared_ptr<const List>;
-    std::atomic<ListPtr> m_list;
+    struct List {
+        std::vector<Handler> items;
+        List* nextRetired = nullptr;
+    };
+
+    static void FreeChain(List* l) {
+        while (l) {
+            List* next = l->nextRetired;
+            delete l;
+            l = next;
+        }
+    }
+    // Unlinked lists wait until no raise can be reading them.
+    void Retire(const List* list) const {
+        if (!list) {
+            return;
+        }
+        List* l = const_cast<List*>(list);
+        l->nextRetired = m_retired.load(std::memory_order_relaxed);
+        while (!m_retired.compare_exchange_weak(l->nextRetired, l, std::memory_order_release,
+                                                std::memory_order_relaxed)) {
+        }
+    }
+    void Reclaim() const {
+        if (!m_retired.load(std::memory_order_acquire) ||
+            m_reclaiming.exchange(true, std::memory_order_acquire)) {
+            return;
+        }
+        List* batch = m_retired.exchange(nullptr, std::memory_order_acq_rel);
+        if (batch && Detail::NoRaiseRunning()) {
+            FreeChain(batch);
+        } else {
+            while (batch) {
+                List* next = batch->nextRetired;
+                Retire(batch);
+                batch = next;
+            }
+        }
+        m_reclaiming.store(false, std::memory_order_release);
+    }
+
+    std::atomic<const List*> m_list{nullptr};
+    mutable std::atomic<List*> m_retired{nullptr};
+    mutable std::atomic<bool> m_reclaiming{false};
 };
 
 } // namespace Tavrin::Core::Runtime

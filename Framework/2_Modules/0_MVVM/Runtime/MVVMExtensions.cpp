@@ -14,4 +14,26 @@ bool TryGetClone(const IDataModelMember& member, DataModel& clonedModel, IDataMo
     return clonedModel.MembersCache().TryGetMember(member.GUIDHash(), clone);
 }
 
+IDataModelMember* GetMember(const Property<>& property) {
+    return property.Reference();
+}
+
+IDataModelMember* GetMember(const Event<>& event) {
+    return event.Reference();
+}
+
+bool TryGetClone(const Property<>& property, DataModel& clonedModel, DataModelProperty<>*& clone) {
+    clone = Detail::CloneAs<DataModelProperty<>>(property, clonedModel);
+    return clone != nullptr;
+}
+
+bool TryGetClone(const Event<>& event, DataModel& clonedModel, DataModelEvent<>*& clone) {
+    clone = Detail::CloneAs<DataModelEvent<>>(event, clonedModel);
+    return clone != nullptr;
+}
+
+Engine::Component* GetComponent(IDataModelBindable& bindable) {
+    return dynamic_cast<Engine::Component*>(&bindable);
+}
+
 } // namespace Tavrin::MVVM::Runtime::MVVMExtensions

@@ -61,6 +61,11 @@ TEST_F(InputTest, PointerStateAndSwipesFrameByFrame) {
         {"up", Input::UpSwipe(), false},
         {"threshold limited to 1", Input::Swipe({100, 0, 0}, 5), true},
         {"along no axis", Input::Swipe({0, 0, 1}, 0), false},
+        // A negative threshold is limited to 0 in the direction tests too.
+        {"down is no up swipe under a negative threshold", Input::UpSwipe(-0.5f), false},
+        {"down is a bottom swipe under a negative threshold", Input::BottomSwipe(-0.5f), true},
+        {"right under a negative threshold", Input::RightSwipe(-0.5f), true},
+        {"right is no left swipe under a negative threshold", Input::LeftSwipe(-0.5f), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.actual, c.expected) << c.what;

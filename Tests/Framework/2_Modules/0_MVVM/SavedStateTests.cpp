@@ -158,10 +158,12 @@ TEST_F(JsonStateTest, BooleanMemberWritesOneRecord) {
     auto* b = Member<BoolProperty>(model, "B", "b-guid");
     b->SetSaveStateFlag(true);
     b->SetValueWithoutNotify(true);
-    EXPECT_EQ(model->SerializeAsJSON(false), R"([{"data":true,"guid":"b-guid"}])");
-    const auto pretty = nlohmann::json::parse(model->SerializeAsJSON(true));
-    EXPECT_EQ(pretty, nlohmann::json::parse(R"([{"guid": "b-guid", "data": true}])"));
-    EXPECT_NE(model->SerializeAsJSON(true).find('\n'), std::string::npos);
+    // The keys come in record order, not sorted.
+    EXPECT_EQ(model->SerializeAsJSON(false), R"([{"guid":"b-guid","data":true}])");
+    const std::string pretty = model->SerializeAsJSON(true);
+    EXPECT_EQ(nlohmann::json::parse(pretty), nlohmann::json::parse(R"([{"guid": "b-guid", "data": true}])"));
+    EXPECT_NE(pretty.find('\n'), std::string::npos);
+    EXPECT_LT(pretty.find("\"guid\""), pretty.find("\"data\""));
 }
 
 TEST_F(JsonStateTest, EveryKindRoundTripsIntoAFreshModel) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Framework/2_Modules/2_SceneManagement/Runtime/Preloading/PreloadingModulesManager.h"
@@ -86,6 +87,19 @@ TEST_F(PreloadingTest, EachStepIsInitialisedAtOnceAndGetsItsDelayedInitAFrameAft
     EXPECT_EQ(step->Owner(), manager);
     Frames(2);
     EXPECT_EQ(step->delayedInitFrame, step->loadFrame + 1);
+}
+
+TEST_F(PreloadingTest, EachLayerGoesOnInTheFrameTheRoutineItWaitsForEnds) {
+    // Step B has a time-out it does not reach; the wait is the same with and without one.
+    const std::int64_t f = runtime.TimeData().frame;
+    Begin("c-three");
+    for (int i = 0; i < 20 && (Journal().empty() || Journal().back() != "finished"); ++i) {
+        runtime.Step(0.02f);
+    }
+    EXPECT_EQ(runtime.TimeData().frame, f + 6) << "finished three frames after the last step began";
+    EXPECT_EQ(Journal(), (Strings{"purpose:A", fmt::format("A:start@{0}", f), fmt::format("A:end@{0}", f + 3),
+                                  "purpose:B", fmt::format("B:start@{0}", f + 3),
+                                  fmt::format("B:end@{0}", f + 6), "finished"}));
 }
 
 TEST_F(PreloadingTest, BeginLoadWithoutAConstructorFails) {

@@ -1,5 +1,7 @@
 #include "SceneFlowFixtures.h"
 
+#include <fmt/format.h>
+
 namespace SceneFlowTests {
 
 void RecordingModule::Init() {
@@ -41,6 +43,23 @@ Engine::Routine HangingStep::Load() {
 
 ENGINE_REFLECT(HangingStep) {
     type.Name("Tests.HangingStep").Module("Tests").Base<Tavrin::SceneManagement::Runtime::PreloadingModule>();
+}
+
+} // namespace SceneFlowTests
+
+namespace SceneFlowTests {
+
+Engine::Routine ThreeFrameStep::Load() {
+    const auto frame = [] { return Engine::Runtime::Current().TimeData().frame; };
+    Journal().push_back(fmt::format("{0}:start@{1}", GetPurpose(), frame()));
+    co_await Engine::Wait::Frames(3);
+    Journal().push_back(fmt::format("{0}:end@{1}", GetPurpose(), frame()));
+}
+
+ENGINE_REFLECT(ThreeFrameStep) {
+    type.Name("Tests.ThreeFrameStep")
+        .Module("Tests")
+        .Base<Tavrin::SceneManagement::Runtime::PreloadingModule>();
 }
 
 } // namespace SceneFlowTests

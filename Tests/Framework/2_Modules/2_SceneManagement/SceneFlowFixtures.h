@@ -80,3 +80,16 @@ protected:
 };
 
 } // namespace SceneFlowTests
+
+namespace SceneFlowTests {
+
+// A step that ends three frames after its load began; it notes both frames.
+class ThreeFrameStep : public Tavrin::SceneManagement::Runtime::PreloadingModule {
+public:
+    Engine::Routine Load() override;
+
+protected:
+    void Init() override {}
+};
+
+} // namespace SceneFlowTests

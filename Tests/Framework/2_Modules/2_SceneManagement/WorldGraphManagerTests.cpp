@@ -1,3 +1,6 @@
+#include <functional>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "SceneFlowFixtures.h"
@@ -217,6 +220,96 @@ TEST_F(WorldGraphManagerTest, AThrowingWorkflowListenerEndsTheLoadButNotTheManag
     Settle();
     EXPECT_EQ(LevelName(), "Level3");
     EXPECT_TRUE(WorldGraphManager::Level().Loaded());
+}
+
+TEST_F(WorldGraphManagerTest, ALoadAskedForFromAListenerOfTheLoadUnderWayIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(WorldGraphManager*)> ask;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"reload", [](WorldGraphManager*) { WorldGraphManager::TryReloadLevel(); }, "Scenes/Level2.json"},
+        {"load", [this](WorldGraphManager* m) { m->LoadLevel(Handle("level3")); }, "Scenes/Level3.json"},
+    };
+    Boot();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(manager->LoadLevel(Handle("level2")));
+        Settle();
+        log.Clear();
+        // Each nested request re-enters this listener while the refusal is missing; the depth
+        // guard keeps that from running away.
+        int depth = 0;
+        WorldGraphManager::Level().BeforeUnload.Subscribe(this, [&](WorldGraphManager* m, SceneHandle*) {
+            if (++depth <= 3) {
+                c.ask(m);
+            }
+        });
+        ASSERT_TRUE(manager->LoadLevel(Handle("level1"))) << c.name;
+        Settle();
+        WorldGraphManager::Level().BeforeUnload.Unsubscribe(this);
+        EXPECT_EQ(depth, 1) << c.name;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Log,
+                                 fmt::format("WorldGraphManager (LevelsManager): Level {0} cannot be "
+                                             "loaded, due to another loading operation",
+                                             c.refused)))
+            << c.name;
+        EXPECT_EQ(LevelName(), "Level1") << c.name;
+        EXPECT_EQ(LoadedPaths(), (Strings{"Scenes/Start.json", "Scenes/Start2.json", "Scenes/Level1.json"}))
+            << c.name;
+    }
+}
+
+TEST_F(WorldGraphManagerTest, AThrowingUnloadListenerKeepsTheOldLevelTrackedSoTheNextLoadStartsClean) {
+    Boot();
+    struct Case {
+        const char* name;
+        SceneWorkflow* slot;
+        Strings loadedAfterFailure;
+        bool levelTracked;
+    };
+    const Case cases[] = {
+        {"level",
+         &WorldGraphManager::Level(),
+         {"Scenes/Start.json", "Scenes/Start2.json", "Scenes/Env.json", "Scenes/Level2.json"},
+         true},
+        {"environment",
+         &WorldGraphManager::Environment(),
+         {"Scenes/Start.json", "Scenes/Start2.json", "Scenes/Env.json"},
+         false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(manager->LoadLevel(Handle("level2")));
+        Settle();
+        log.Clear();
+        bool thrown = false;
+        c.slot->BeforeUnload.Subscribe(this, [&thrown](WorldGraphManager*, SceneHandle*) {
+            if (!thrown) {
+                thrown = true;
+                throw Engine::InvalidOperationError("listener broke");
+            }
+        });
+        ASSERT_TRUE(manager->LoadLevel(Handle("level3"))) << c.name;
+        Settle();
+        EXPECT_TRUE(thrown) << c.name;
+        EXPECT_TRUE(log.Contains(Engine::LogType::Exception,
+                                 "Loading level Scenes/Level3.json failed: listener broke"))
+            << c.name;
+        // Whatever stayed loaded is still in its slot, and its manager is still the current one.
+        EXPECT_EQ(LoadedPaths(), c.loadedAfterFailure) << c.name;
+        EXPECT_EQ(WorldGraphManager::Level().Loaded(), c.levelTracked) << c.name;
+        EXPECT_TRUE(WorldGraphManager::Environment().Loaded()) << c.name;
+        EXPECT_EQ(WorldGraphManager::CurrentManager(), manager) << c.name;
+        EXPECT_FALSE(WorldGraphManager::IsLoading()) << c.name;
+
+        ASSERT_TRUE(manager->LoadLevel(Handle("level3"))) << c.name;
+        Settle();
+        c.slot->BeforeUnload.Unsubscribe(this);
+        EXPECT_EQ(LevelName(), "Level3") << c.name;
+        EXPECT_EQ(LoadedPaths(), (Strings{"Scenes/Start.json", "Scenes/Start2.json", "Scenes/Level3.json"}))
+            << c.name;
+        EXPECT_EQ(WorldGraphManager::CurrentManager(), manager) << c.name;
+    }
 }
 
 TEST_F(WorldGraphManagerTest, AnOpenedLevelIsTakenAsTheEntryLevel) {

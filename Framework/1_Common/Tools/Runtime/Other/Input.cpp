@@ -150,13 +150,20 @@ bool Input::GetKeyUp(::Engine::KeyCode key) {
     return point * ScreenSize();
 }
 
+namespace {
+// Every swipe test limits its threshold the same way, so a negative one cannot flip a direction.
+float LimitedThreshold(float threshold) {
+    return std::clamp(threshold, 0.0f, 1.0f);
+}
+} // namespace
+
 bool Input::Swipe(::Engine::Vector3 axis, float threshold) {
     const PointerState& s = State();
     if (!s.pointerPressedLastFrame || !::Engine::Input::PointerHeld(0)) {
         return false;
     }
     const ::Engine::Vector3 along(axis.x * s.pointerDelta.x, axis.y * s.pointerDelta.y, 0);
-    return glm::length(along) > std::clamp(threshold, 0.0f, 1.0f);
+    return glm::length(along) > LimitedThreshold(threshold);
 }
 bool Input::HorizontalSwipe(float threshold) {
     return Swipe({1, 0, 0}, threshold);
@@ -165,16 +172,16 @@ bool Input::VerticalSwipe(float threshold) {
     return Swipe({0, 1, 0}, threshold);
 }
 bool Input::UpSwipe(float threshold) {
-    return VerticalSwipe(threshold) && State().pointerDelta.y > threshold;
+    return VerticalSwipe(threshold) && State().pointerDelta.y > LimitedThreshold(threshold);
 }
 bool Input::BottomSwipe(float threshold) {
-    return VerticalSwipe(threshold) && State().pointerDelta.y < threshold;
+    return VerticalSwipe(threshold) && State().pointerDelta.y < LimitedThreshold(threshold);
 }
 bool Input::RightSwipe(float threshold) {
-    return HorizontalSwipe(threshold) && State().pointerDelta.x > threshold;
+    return HorizontalSwipe(threshold) && State().pointerDelta.x > LimitedThreshold(threshold);
 }
 bool Input::LeftSwipe(float threshold) {
-    return HorizontalSwipe(threshold) && State().pointerDelta.x < threshold;
+    return HorizontalSwipe(threshold) && State().pointerDelta.x < LimitedThreshold(threshold);
 }
 
 } // namespace Tavrin::Common::Runtime

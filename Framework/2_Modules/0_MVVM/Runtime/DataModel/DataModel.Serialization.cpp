@@ -141,14 +141,15 @@ void DataModel::SetDefaultState() {
 std::string DataModel::SerializeAsJSON(bool prettyPrint) {
     std::vector<const DataModelMember*> owners;
     const std::vector<MemberSave> records = CollectState(&owners);
-    nlohmann::json out = nlohmann::json::array();
+    // Keys in record order, "guid" before "data".
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        nlohmann::json record = nlohmann::json::object();
+        nlohmann::ordered_json record = nlohmann::ordered_json::object();
         record["guid"] = records[i].guid;
-        record["data"] = owners[i]->StateToJson(records[i].data);
+        record["data"] = nlohmann::ordered_json(owners[i]->StateToJson(records[i].data));
         out.push_back(std::move(record));
     }
-    return out.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return out.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void DataModel::DeserializedAsJSON(std::string_view json) {

@@ -70,6 +70,7 @@ void TweenEngines::EngineBase::Init(int capacity) {
     }
     _freeIndexes = std::stack<int, std::vector<int>>(std::move(free));
     _usedIndexes.clear();
+    _vacated = 0;
     _usedIndexes.reserve(static_cast<std::size_t>(_capacity));
 }
 
@@ -95,6 +96,9 @@ void TweenEngines::EngineBase::StopAll(bool invokeCallbacks) {
     // Only the tweens present now; tweens pushed by the callbacks keep running.
     const std::size_t count = _usedIndexes.size();
     for (std::size_t i = 0; i < count && i < _usedIndexes.size(); ++i) {
+        if (_usedIndexes[i] < 0) {
+            continue;
+        }
         if (auto& tween = _tweens[static_cast<std::size_t>(_usedIndexes[i])]) {
             std::shared_ptr<ITween> keep = tween;
             keep->Stop(invokeCallbacks);
@@ -104,7 +108,7 @@ void TweenEngines::EngineBase::StopAll(bool invokeCallbacks) {
 
 int TweenEngines::EngineBase::SlotOf(const ITween* tween) const {
     for (int index : _usedIndexes) {
-        if (_tweens[static_cast<std::size_t>(index)].get() == tween) {
+        if (index >= 0 && _tweens[static_cast<std::size_t>(index)].get() == tween) {
             return index;
         }
     }
@@ -143,6 +147,11 @@ void TweenEngines::EngineBase::UpdateTweens(float scaledDelta, float unscaledDel
             RemoveTween(actual, local);
         }
     }
+    // One pass closes the gaps, keeping the order, however many tweens ended.
+    if (_vacated != 0) {
+        std::erase(_usedIndexes, -1);
+        _vacated = 0;
+    }
 }
 
 void TweenEngines::EngineBase::RemoveTween(int actualIndex, int localIndex) {
@@ -150,7 +159,8 @@ void TweenEngines::EngineBase::RemoveTween(int actualIndex, int localIndex) {
     // half-released tween in the table.
     std::shared_ptr<ITween> tween = std::move(_tweens[static_cast<std::size_t>(actualIndex)]);
     _freeIndexes.push(actualIndex);
-    _usedIndexes.erase(_usedIndexes.begin() + localIndex);
+    _usedIndexes[static_cast<std::size_t>(localIndex)] = -1;
+    ++_vacated;
     tween->Dispose();
 }
 

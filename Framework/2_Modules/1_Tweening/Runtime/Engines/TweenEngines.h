@@ -17,7 +17,7 @@ public:
     // A fixed table of slots; the most recently pushed tweens are advanced first.
     class EngineBase : public Engine::Component, public ITweenEngine {
     public:
-        int RunningCount() const override { return static_cast<int>(_usedIndexes.size()); }
+        int RunningCount() const override { return static_cast<int>(_usedIndexes.size()) - _vacated; }
         int MaxCount() const override { return _capacity; }
         void Init(int capacity) override;
         void Push(std::shared_ptr<ITween> tween) override;
@@ -36,7 +36,9 @@ public:
         int _capacity = 0;
         std::vector<std::shared_ptr<ITween>> _tweens;
         std::stack<int, std::vector<int>> _freeIndexes;
+        // Slots in push order; a removed slot reads -1 until the walk that removed it ends.
         std::vector<int> _usedIndexes;
+        int _vacated = 0;
     };
 
     class UpdateEngine final : public EngineBase {

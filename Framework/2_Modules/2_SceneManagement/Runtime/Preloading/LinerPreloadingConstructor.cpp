@@ -1,5 +1,7 @@
 #include "Framework/2_Modules/2_SceneManagement/Runtime/Preloading/LinerPreloadingConstructor.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Core/Runtime.h"
@@ -42,11 +44,7 @@ Engine::Routine LinerPreloadingConstructor::LoadingBehavior(PreloadingModulesMan
         const Engine::RoutineHandle step = manager.StartRoutine(module->Load());
         const Core::Runtime::Optional<float> timeout = module->Timeout();
         const std::string stepName = module->Engine::Component::Owner().Name();
-        const double deadline = runtime.TimeData().realtime + (timeout.Enabled ? timeout.Value : 0.0);
-        co_await Engine::Wait::Until([&runtime, step, timeout, deadline] {
-            return !runtime.IsRoutineRunning(step) ||
-                   (timeout.Enabled && runtime.TimeData().realtime + 1e-9 >= deadline);
-        });
+        co_await Engine::Wait::RoutineEnd(step, timeout.Enabled ? std::max(timeout.Value, 0.0f) : -1.0);
         if (runtime.IsRoutineRunning(step)) {
             manager.StopRoutine(step);
             SceneManager::Log(fmt::format("Preloading step \"{0}\" did not end within {1} s and was given up",

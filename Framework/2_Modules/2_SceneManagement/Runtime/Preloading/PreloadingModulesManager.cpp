@@ -34,9 +34,7 @@ Engine::Routine PreloadingModulesManager::BeginLoad(PreloadingModulesConstructor
 }
 
 Engine::Routine PreloadingModulesManager::Load() {
-    Engine::Runtime& runtime = Engine::Runtime::Current();
-    const Engine::RoutineHandle behaviour = StartRoutine(_constructor->LoadingBehavior(*this));
-    co_await Engine::Wait::Until([&runtime, behaviour] { return !runtime.IsRoutineRunning(behaviour); });
+    co_await Engine::Wait::RoutineEnd(StartRoutine(_constructor->LoadingBehavior(*this)));
 }
 
 PreloadingModule* PreloadingModulesManager::CreateModule(const PreloadingModule* moduleTemplate) {

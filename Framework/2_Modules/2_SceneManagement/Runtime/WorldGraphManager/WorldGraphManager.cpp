@@ -37,6 +37,8 @@ struct WorldGraphState : Engine::EngineSystem {
     SceneWorkflow environment;
     WorldGraphManager* currentManager = nullptr;
     Engine::RoutineHandle loadingOperation;
+    // The load routine's first step runs inside LoadLevel, before its handle is known.
+    bool loadStarting = false;
     WorldGraphManager::HandleAndSceneEventCallback beforeLevelCompletion;
     WorldGraphManager::HandleAndSceneEventCallback afterLevelCompletion;
     WorldGraphManager::HandleAndSceneEventCallback beforeLevelReload;
@@ -71,8 +73,9 @@ WorldGraphManager& WorldGraphManager::CurrentManagerWithException() {
         "current manager may be null in between scenes loading/unloading operations");
 }
 bool WorldGraphManager::IsLoading() {
-    const Engine::RoutineHandle handle = State().loadingOperation;
-    return !handle.IsNone() && Engine::Runtime::Current().IsRoutineRunning(handle);
+    const WorldGraphState& state = State();
+    return state.loadStarting || (!state.loadingOperation.IsNone() &&
+                                  Engine::Runtime::Current().IsRoutineRunning(state.loadingOperation));
 }
 WorldGraphManager::HandleAndSceneEventCallback& WorldGraphManager::BeforeLevelCompletion() {
     return State().beforeLevelCompletion;
@@ -169,7 +172,18 @@ bool WorldGraphManager::LoadLevel(SceneHandle* levelHandle) {
         return false;
     }
     WorldGraphState& state = State();
-    state.loadingOperation = StartRoutine(LoadRoutine(levelHandle));
+    // Listeners raised by the first step must already see the load under way.
+    state.loadStarting = true;
+    Engine::RoutineHandle operation;
+    try {
+        operation = StartRoutine(LoadRoutine(levelHandle));
+    } catch (...) {
+        state.loadStarting = false;
+        throw;
+    }
+    state.loadStarting = false;
+    state.loadingOperation =
+        Engine::Runtime::Current().IsRoutineRunning(operation) ? operation : Engine::RoutineHandle{};
     return true;
 }
 
@@ -220,9 +234,16 @@ Engine::Routine WorldGraphManager::LoadRoutine(SceneHandle* levelHandle) {
                               Engine::LogType::Error);
         }
     } catch (const std::exception& e) {
-        // A failing workflow listener ends this load; the manager stays free for the next one.
-        level.AbandonLoad();
-        environment.AbandonLoad();
+        // A failing workflow listener ends this load; the manager stays free for the next one. A
+        // slot whose scene is still loaded keeps it, so the next load unloads it.
+        for (SceneWorkflow* slot : {&level, &environment}) {
+            if (slot->Loading()) {
+                slot->AbandonLoad();
+            } else if (slot->Scene() && !slot->Scene()->IsLoaded()) {
+                slot->Clear();
+            }
+        }
+        state.currentManager = level.Scene() || environment.Scene() ? this : nullptr;
         SceneManager::Log(fmt::format("Loading level {0} failed: {1}", levelHandle->Path(), e.what()), this,
                           Engine::LogType::Exception);
     }

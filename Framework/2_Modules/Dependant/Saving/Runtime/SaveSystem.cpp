@@ -422,7 +422,8 @@ void SaveSystem::ChangeSubFolder(int id) {
 void SaveSystem::DeleteSubFolder(int id) {
     DeleteSavesAt(GetSubFolderPath(id));
     _subFolders.erase(_subFolders.begin() + id);
-    ChangeSubFolder(_currentSubFolderId);
+    // The slots after the deleted one move up a place; the current slot stays the same folder.
+    ChangeSubFolder(id < _currentSubFolderId ? _currentSubFolderId - 1 : _currentSubFolderId);
 }
 
 bool SaveSystem::CopySubFolder(int id) {

@@ -324,8 +324,10 @@ TEST_F(SavingTest, PackagesKeepTheirSubSavesInOneFile) {
     EXPECT_EQ(a->Value(), 5);
     EXPECT_EQ(b->Data().level, 1);
     EXPECT_EQ(twin->Data().level, 1);
+    EXPECT_TRUE(package->SuccessfulyLoaded());
     EXPECT_TRUE(a->SuccessfulyLoaded());
-    EXPECT_TRUE(b->SuccessfulyLoaded());
+    EXPECT_FALSE(b->SuccessfulyLoaded()) << "b fell back to its defaults";
+    EXPECT_FALSE(twin->SuccessfulyLoaded()) << "twin is kept out of the file";
     b->Data().level = 6;
     s.system->SaveAll();
     s.system->LoadAll();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "Framework/2_Modules/Dependant/Saving/Runtime/AutoSaver/AutoSaver.h"
@@ -134,6 +135,60 @@ TEST_F(SavingTest, SlotsAreClampedCopiedAndDeleted) {
     s.system->DeleteAllSaves();
     EXPECT_TRUE(Infos().empty());
     EXPECT_FALSE(s.system->CopySubFolder(0));
+}
+
+TEST_F(SavingTest, DeletingASlotKeepsTheCurrentSlotsFolderCurrent) {
+    struct Case {
+        const char* name;
+        int current;
+        int deleted;
+        int currentAfter; // index into the slots as they were
+    };
+    // Deleting the current slot moves on to the slot that takes its place.
+    const Case cases[] = {
+        {"an earlier slot", 2, 0, 2},
+        {"a later slot", 0, 1, 0},
+        {"the current slot", 1, 1, 2},
+        {"the current last slot", 3, 3, 2},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        auto* counter = s.AddSave<CounterSave>("counter");
+        std::vector<std::string> names;
+        s.system->SubFolders().clear();
+        for (int slot = 0; slot < 4; ++slot) {
+            names.push_back(fmt::format("{0}-{1}", c.name, slot));
+            s.system->AddSubFolder(names.back());
+        }
+        s.system->Init();
+        // Each slot holds its own index as the counter.
+        for (int slot = 0; slot < 4; ++slot) {
+            s.system->ChangeSubFolder(slot);
+            counter->Value() = slot;
+            s.system->SaveAll();
+        }
+        s.system->ChangeSubFolder(c.current);
+        s.system->DeleteSubFolder(c.deleted);
+        const auto current = static_cast<std::size_t>(s.system->CurrentSubFolderId());
+        EXPECT_EQ(s.system->SubFolders()[current].Name(), names[static_cast<std::size_t>(c.currentAfter)])
+            << c.name;
+        EXPECT_EQ(counter->Value(), c.currentAfter) << c.name;
+        EXPECT_FALSE(fs::exists(storage.path / "saves" / names[static_cast<std::size_t>(c.deleted)]))
+            << c.name;
+    }
+}
+
+TEST_F(SavingTest, ASlotWithoutAContainerFileStartsWithAnEmptyContainer) {
+    Session s;
+    s.system->AddSubFolder("fresh");
+    s.system->Init();
+    SaveSystem::Container()->SetInt("coins", 9);
+    s.system->SaveAll();
+    s.system->ChangeSubFolder(1);
+    EXPECT_FALSE(SaveSystem::Container()->HasValue("coins"));
+    EXPECT_EQ(SaveSystem::Container()->GetInt("coins", 0), 0);
+    s.system->ChangeSubFolder(0);
+    EXPECT_EQ(SaveSystem::Container()->GetInt("coins", 0), 9);
 }
 
 TEST_F(SavingTest, TheStaticContainerIsTyped) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/ReferenceFields/Attributes/ModelConstraintAttribute.h"
 
 namespace Tavrin::MVVM::Runtime {
 
@@ -38,6 +39,9 @@ ENGINE_REFLECT(DataModelApplicator) {
         .Base<Engine::Component>()
         .Implements<IDataModelBindable>()
         .ExecutionOrder(-200);
+    // The applicators' reference fields are constrained to the bound model.
+    ModelConstraintAttribute::RegisterModelGetter<DataModelApplicator>(
+        "CurrentDataModel", &DataModelApplicator::CurrentDataModel);
 }
 
 } // namespace Tavrin::MVVM::Runtime

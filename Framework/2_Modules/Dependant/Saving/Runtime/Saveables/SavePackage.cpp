@@ -1,5 +1,7 @@
 #include "Framework/2_Modules/Dependant/Saving/Runtime/Saveables/SavePackage.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Reflection/TypeBuilder.h"
@@ -35,12 +37,17 @@ void SavePackage::SetLoadState(bool state) {
     AdaptableSave::SetLoadState(state);
     for (SaveableBase* sub : _subSaves) {
         if (sub) {
-            sub->SetLoadState(state);
+            sub->SetLoadState(state && !FellBack(sub));
         }
     }
 }
 
+bool SavePackage::FellBack(const SaveableBase* sub) const {
+    return std::find(_fellBack.begin(), _fellBack.end(), sub) != _fellBack.end();
+}
+
 void SavePackage::LoadDefault() {
+    _fellBack.clear();
     for (SaveableBase* sub : _subSaves) {
         if (sub) {
             sub->LoadDefault();
@@ -61,6 +68,7 @@ std::vector<SavePackage::Entry> SavePackage::Serialize() {
 void SavePackage::Deserialize(std::vector<Entry> entries) {
     _runtimeData.FromSave(entries);
     _file = std::move(entries);
+    _fellBack.clear();
     std::size_t claimed = 0;
     std::string missing;
     for (SaveableBase* sub : _subSaves) {
@@ -74,6 +82,7 @@ void SavePackage::Deserialize(std::vector<Entry> entries) {
         } else {
             missing += missing.empty() ? sub->ID() : ", " + sub->ID();
             sub->LoadDefault();
+            _fellBack.push_back(sub);
         }
     }
     // As with models: an entry nobody claims beside a missing one is a damaged ID.

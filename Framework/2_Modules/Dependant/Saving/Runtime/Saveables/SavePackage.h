@@ -16,6 +16,7 @@ class SavePackage : public AdaptableSave {
 public:
     // Registers itself, then every sub-save; true only when all succeeded (all are tried).
     bool Register(Runtime::SaveSystem& saveSystem) override;
+    // A sub-save the file had no entry for counts as not loaded.
     void SetLoadState(bool state) override;
     void LoadDefault() override;
     std::vector<Entry> Serialize() override;
@@ -28,9 +29,12 @@ public:
 
 private:
     bool Stored(const SaveableBase* sub) const;
+    bool FellBack(const SaveableBase* sub) const;
 
     /// The saves stored in this package's file.
     std::vector<SaveableBase*> _subSaves;
+    // The sub-saves the last read of the file found no entry for.
+    std::vector<const SaveableBase*> _fellBack;
 };
 
 } // namespace Tavrin::Saving::Runtime

@@ -17,8 +17,8 @@ public:
 
     std::vector<Entry> Serialize() override { return _runtimeData.ToSave(); }
     void Deserialize(std::vector<Entry> entries) override { _runtimeData.FromSave(entries); }
-    // A missing file leaves the values as they are.
-    void LoadDefault() override {}
+    // A slot without a container file starts empty, not with the previous slot's values.
+    void LoadDefault() override { _runtimeData.Clear(); }
 
     bool HasValue(const std::string& key) const { return _runtimeData.Contains(key); }
     bool DeleteValue(const std::string& key) { return _runtimeData.Remove(key); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Curves/VertexPath.h"
+#include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
+#include "Game/Scripts/Runtime/Level/Transitions/Paths/TimeEventDefinition.h"
+
+namespace Game::Scripts::Runtime::Level::Transitions {
+
+// The path of one section transition or finish run, with the timed events still to come. One is made
+// per transition; whatever moves along it reports the time reached through UpdateEvents.
+class TransitionPath {
+public:
+    using EventCallback = Tavrin::Core::Runtime::MulticastEvent<const TimeEventDefinition&>;
+
+    TransitionPath(Engine::VertexPath path, std::vector<TimeEventDefinition> events);
+    TransitionPath(const TransitionPath&) = delete;
+    TransitionPath& operator=(const TransitionPath&) = delete;
+
+    const Engine::VertexPath& Path() const { return _path; }
+    const std::vector<TimeEventDefinition>& Events() const { return _events; }
+
+    // The first remaining event of the type; false (with the empty record) when there is none.
+    bool TryGetEvent(TransitionEventType type, TimeEventDefinition& definition) const;
+    // Raises every remaining event at or before t and drops it, walking from the last listed to the
+    // first, so that each fires once and events passed together fire last-listed first.
+    void UpdateEvents(float t);
+
+    // Raised once for every timed event the mover passes.
+    EventCallback EventInvoked;
+
+private:
+    Engine::VertexPath _path;
+    std::vector<TimeEventDefinition> _events;
+};
+
+} // namespace Game::Scripts::Runtime::Level::Transitions

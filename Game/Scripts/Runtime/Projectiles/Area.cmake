@@ -1,0 +1,1 @@
+tv_area(NAME GameProjectiles DIR Game/Scripts/Runtime/Projectiles DEPS EnginePhysics)

@@ -1,0 +1,1 @@
+tv_area(NAME SdkHaptics DIR Sdk/Haptics DEPS Engine)

@@ -1,0 +1,1 @@
+tv_area(NAME SdkLattice DIR Sdk/Lattice DEPS Engine)

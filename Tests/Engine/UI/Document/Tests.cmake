@@ -1,0 +1,1 @@
+tv_tests(NAME EngineUIDocumentTests DIR Engine/UI/Document DEPS EngineUIDocument)

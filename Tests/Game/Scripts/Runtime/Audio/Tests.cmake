@@ -1,0 +1,1 @@
+tv_tests(NAME GameAudioTests DIR Game/Scripts/Runtime/Audio DEPS GameAudio)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameDamageTests DIR Game/Scripts/Runtime/Damage DEPS GameDamage)

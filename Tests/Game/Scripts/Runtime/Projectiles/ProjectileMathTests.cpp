@@ -1,0 +1,112 @@
+#include <cmath>
+
+#include "Engine/Physics/Physics.h"
+#include "Engine/TestSupport.h"
+#include "Game/Scripts/Runtime/Projectiles/ProjectileMath.h"
+
+using namespace Engine;
+using Game::Scripts::Runtime::Projectiles::ProjectileMath;
+
+namespace {
+
+class ProjectileMathTest : public EngineTests::RuntimeTest {
+protected:
+    ProjectileMathTest() { PhysicsWorld::Current().SetGravity({0, -9.81f, 0}); }
+};
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+constexpr float Deg45 = 0.785398163f;
+
+TEST_F(ProjectileMathTest, WorkedCasesOfTheLaunchVelocity) {
+    struct Case {
+        const char* name;
+        Vector3 from, to;
+        float angle;
+        bool reachable;
+        float speed;
+        Vector3 velocity;
+    } cases[] = {
+        {"reachable", {0, 0, 0}, {10, 0, 0}, Deg45, true, std::sqrt(98.1f), {7.0036f, 7.0036f, 0}},
+        {"from above", {0, 5, 0}, {10, 0, 0}, Deg45, true, 8.0870f, {5.7184f, 5.7184f, 0}},
+        {"straight down", {0, 10, 0}, {0, 0, 0}, Deg45, true, 0, {0, 0, 0}},
+        {"above the arc", {0, 0, 0}, {1, 10, 0}, Deg45, false, 0, {0, 0, 0}},
+        {"zero distance", {3, 1, 2}, {3, 1, 2}, Deg45, false, 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Vector3 velocity(99), plantar(99);
+        float speed = 99, launchHeight = 99;
+        const bool ok = ProjectileMath::TryGetProjectileVelocity(c.from, c.to, c.angle, velocity, plantar,
+                                                                 speed, launchHeight);
+        EXPECT_EQ(ok, c.reachable) << c.name;
+        EXPECT_TRUE(Finite(velocity)) << c.name;
+        EXPECT_TRUE(std::isfinite(speed)) << c.name;
+        EXPECT_NEAR(speed, c.speed, 1e-3f) << c.name;
+        EXPECT_NEAR(glm::distance(velocity, c.velocity), 0, 1e-3f) << c.name;
+        EXPECT_EQ(launchHeight, c.from.y - c.to.y) << c.name;
+        EXPECT_EQ(plantar.y, 0) << c.name;
+        Vector3 plain =
+            ProjectileMath::GetProjectileVelocity(c.from, c.to, c.angle, plantar, speed, launchHeight);
+        EXPECT_EQ(plain, velocity) << c.name;
+    }
+}
+
+TEST_F(ProjectileMathTest, TheFormulasAgree) {
+    const float g = 9.81f;
+    const float v = ProjectileMath::LaunchSpeed(10, 0, g, Deg45);
+    const float t = ProjectileMath::TimeOfFlight(v, Deg45, 0, g);
+    EXPECT_NEAR(v * std::cos(Deg45) * t, 10, 1e-3f);
+    // Launched 5 m above the target: the flight is longer than on level ground.
+    EXPECT_GT(ProjectileMath::TimeOfFlight(v, Deg45, 5, g), t);
+    // A little faster than the 45-degree speed: two angles either side of 45 degrees.
+    float a0 = -1, a1 = -1;
+    ASSERT_TRUE(ProjectileMath::LaunchAngle(10, 10, 0, g, a0, a1));
+    EXPECT_GT(a0, Deg45);
+    EXPECT_LT(a1, Deg45);
+    EXPECT_NEAR(a0 + a1, 2 * Deg45, 1e-4f);
+    // The target 2 m above the launch point: a steep and a flat solution, both reaching it.
+    const float fast = 14;
+    ASSERT_TRUE(ProjectileMath::LaunchAngle(fast, 10, 2, g, a0, a1));
+    EXPECT_GT(a0, a1);
+    for (float a : {a0, a1}) {
+        const float x = 10, tt = x / (fast * std::cos(a));
+        EXPECT_NEAR(fast * std::sin(a) * tt - g * tt * tt / 2, 2, 1e-2f);
+        // The same throw seen from the other meaning of the offset: the launch is 2 m below.
+        EXPECT_NEAR(ProjectileMath::LaunchSpeed(10, -2, g, a), fast, 1e-2f);
+    }
+}
+
+TEST_F(ProjectileMathTest, FailuresReportAndNeverReturnNaN) {
+    float a0 = 1, a1 = 1;
+    EXPECT_FALSE(ProjectileMath::LaunchAngle(5, 100, 0, 9.81f, a0, a1));
+    EXPECT_EQ(a0, 0);
+    EXPECT_EQ(a1, 0);
+    EXPECT_FALSE(ProjectileMath::LaunchAngle(5, 0, 0, 9.81f, a0, a1));
+    float value = 7;
+    EXPECT_FALSE(ProjectileMath::TryTimeOfFlight(1, 0, -10, 9.81f, value));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(ProjectileMath::TimeOfFlight(1, 0, -10, 9.81f), 0);
+    EXPECT_FALSE(ProjectileMath::TryLaunchSpeed(0, 0, 9.81f, Deg45, value));
+    EXPECT_FALSE(ProjectileMath::TryLaunchSpeed(10, 0, 0, Deg45, value));
+    EXPECT_EQ(ProjectileMath::LaunchSpeed(1, -10, 9.81f, Deg45), 0);
+}
+
+TEST_F(ProjectileMathTest, ArcPointsRunFromTheLaunchToTheTarget) {
+    const float g = 9.81f;
+    const float v = ProjectileMath::LaunchSpeed(10, 0, g, Deg45);
+    auto points = ProjectileMath::ProjectileArcPoints(12, v, 10, g, Deg45);
+    ASSERT_EQ(points.size(), 13u);
+    EXPECT_EQ(points.front(), Vector3(0));
+    EXPECT_NEAR(points.back().z, 10, 1e-4f);
+    EXPECT_NEAR(points.back().y, 0, 1e-3f);
+    EXPECT_NEAR(points[6].y, 2.5f, 1e-2f);
+    std::vector<Vector3> filled(13);
+    ProjectileMath::ProjectileArcPoints(filled, v, 10, g, Deg45);
+    EXPECT_EQ(filled, points);
+    EXPECT_TRUE(ProjectileMath::ProjectileArcPoints(12, 0, 10, g, Deg45).empty());
+    EXPECT_TRUE(ProjectileMath::ProjectileArcPoints(0, v, 10, g, Deg45).empty());
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+tv_tests(NAME GameProjectilesTests DIR Game/Scripts/Runtime/Projectiles DEPS GameProjectiles)

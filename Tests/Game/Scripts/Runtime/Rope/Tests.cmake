@@ -1,0 +1,1 @@
+tv_tests(NAME GameRopeTests DIR Game/Scripts/Runtime/Rope DEPS GameRope)

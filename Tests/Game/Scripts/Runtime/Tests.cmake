@@ -1,0 +1,1 @@
+tv_tests(NAME GameRuntimeTests DIR Game/Scripts/Runtime DEPS GameRuntime)

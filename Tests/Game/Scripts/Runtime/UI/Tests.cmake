@@ -1,0 +1,1 @@
+tv_tests(NAME GameUITests DIR Game/Scripts/Runtime/UI DEPS GameUI)
