@@ -44,6 +44,20 @@ void AimConstraint::Reflect(TypeBuilder<AimConstraint>& type) {
 }
 ENGINE_REFLECT_MEMBER(AimConstraint);
 
+ENGINE_REFLECT(MultiParentConstraint::Source) {
+    type.Name("Engine.MultiParentConstraint.Source")
+        .Field("transform", &MultiParentConstraint::Source::transform)
+        .Field("weight", &MultiParentConstraint::Source::weight);
+}
+void MultiParentConstraint::Reflect(TypeBuilder<MultiParentConstraint>& type) {
+    type.Name("Engine.MultiParentConstraint")
+        .Module("Engine")
+        .Base<RigConstraint>()
+        .Field("constrained", &MultiParentConstraint::m_constrained)
+        .Field("sources", &MultiParentConstraint::m_sources);
+}
+ENGINE_REFLECT_MEMBER(MultiParentConstraint);
+
 void Rig::Reflect(TypeBuilder<Rig>& type) {
     type.Name("Engine.Rig").Module("Engine").Base<Component>().Field("weight", &Rig::m_weight);
 }
@@ -111,6 +125,30 @@ void TwoBoneIKConstraint::Solve(float weight) {
     if (m_matchRotation) {
         tip->SetRotation(glm::slerp(tip->Rotation(), target->Rotation(), weight));
     }
+}
+
+void MultiParentConstraint::Solve(float weight) {
+    Transform* t = m_constrained.Get();
+    if (!t || weight <= 0) {
+        return;
+    }
+    Vector3 position(0);
+    Quaternion rotation = t->Rotation();
+    float total = 0;
+    for (const Source& s : m_sources) {
+        Transform* source = s.transform.Get();
+        if (!source || s.weight <= 0) {
+            continue;
+        }
+        total += s.weight;
+        position += source->Position() * s.weight;
+        rotation = glm::slerp(rotation, source->Rotation(), s.weight / total);
+    }
+    if (total <= 0) {
+        return;
+    }
+    t->SetPositionAndRotation(glm::mix(t->Position(), position / total, weight),
+                              glm::slerp(t->Rotation(), rotation, weight));
 }
 
 void AimConstraint::Solve(float weight) {

@@ -63,6 +63,24 @@ private:
     std::vector<Source> m_sources;
 };
 
+// Moves an object to the weighted average pose of its sources (a bone that follows another rig).
+class MultiParentConstraint : public RigConstraint {
+public:
+    static void Reflect(TypeBuilder<MultiParentConstraint>& type);
+    struct Source {
+        Ref<Transform> transform;
+        float weight = 1;
+    };
+    Transform* Constrained() const { return m_constrained.Get(); }
+    void SetConstrained(Transform* t) { m_constrained.Reset(t); }
+    std::vector<Source>& Sources() { return m_sources; }
+    void Solve(float weight) override;
+
+private:
+    Ref<Transform> m_constrained;
+    std::vector<Source> m_sources;
+};
+
 // A group of constraints (those on its object and below) sharing one weight.
 class Rig : public Component {
 public:

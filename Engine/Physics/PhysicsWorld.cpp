@@ -110,6 +110,9 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
         auto* pairs = m_impl->world->getPairCache();
         if (btBroadphasePair* pair = pairs->findPair(oa->getBroadphaseHandle(), ob->getBroadphaseHandle())) {
             pairs->cleanOverlappingPair(*pair, m_impl->dispatcher.get());
+        } else if (!ignore && oa != ob) {
+            // The broadphase may have turned the pair away while it was ignored: ask it again.
+            m_impl->world->refreshBroadphaseProxy(oa);
         }
     }
 }

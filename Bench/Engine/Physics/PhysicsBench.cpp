@@ -86,8 +86,9 @@ void CastSegment(int i, Vector3& origin, Vector3& direction, float& distance) {
         direction = Vector3(0, -1, 0);
         distance = 10;
     } else {
-        origin = Vector3(-35, 1.0f + 0.05f * i, -20 + 2.9f * i);
-        direction = glm::normalize(Vector3(1, 0, 0.2f));
+        // Along a row of the boxes, past the ragdolls for the last rows.
+        origin = Vector3(-35, 0.5f, -30 + 2.5f * static_cast<float>(i) + 0.2f);
+        direction = glm::normalize(Vector3(1, 0, 0.05f));
         distance = 80;
     }
 }

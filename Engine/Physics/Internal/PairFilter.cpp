@@ -45,8 +45,42 @@ bool AllowedBySides(const Side& a, const Side& b) {
     return a.dynamic || b.dynamic;
 }
 
-// Pairs that can never interact are kept out of the broadphase; everything that can change
-// (layers, ignored pairs) is decided per step in the dispatcher.
+// The colliders a side stands for: a collider object's own, or a body's solids.
+struct ColliderList {
+    ColliderRecord* const* items = nullptr;
+    std::size_t count = 0;
+};
+ColliderList CollidersOf(const Side& s) {
+    return s.single ? ColliderList{&s.single, 1} : ColliderList{s.body->solids.data(), s.body->solids.size()};
+}
+
+// Whether every collider pair of two small sides passes the test (false for empty or large sides,
+// which are left to the per-child filter).
+template <typename F>
+bool AllSmallPairs(const Side& a, const Side& b, F&& test) {
+    const ColliderList la = CollidersOf(a), lb = CollidersOf(b);
+    if (la.count == 0 || lb.count == 0 || la.count * lb.count > 16) {
+        return false;
+    }
+    for (std::size_t i = 0; i < la.count; ++i) {
+        for (std::size_t k = 0; k < lb.count; ++k) {
+            if (!test(*la.items[i], *lb.items[k])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool AllIgnored(const Side& a, const Side& b) {
+    return AllSmallPairs(a, b, [](const ColliderRecord& x, const ColliderRecord& y) {
+        return PhysicsWorld::Impl::PairIgnored(x.collider, y.collider);
+    });
+}
+
+// Pairs that can never interact, and pairs whose colliders all ignore each other (a ragdoll's
+// bones), are kept out of the broadphase; un-ignoring a pair refreshes its proxies. Layers can
+// change at any time and are decided per step in the dispatcher.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         auto* a = static_cast<btCollisionObject*>(p0->m_clientObject);
@@ -55,7 +89,10 @@ struct PairFilter : btOverlapFilterCallback {
         if (sa.body && sa.body == sb.body) {
             return false;
         }
-        return sa.body || sb.body;
+        if (!sa.body && !sb.body) {
+            return false;
+        }
+        return !AllIgnored(sa, sb);
     }
 };
 
@@ -94,34 +131,12 @@ public:
     }
 
 private:
-    // Ragdolls ignore every pair of their own colliders: skip such body pairs before Bullet builds
+    // Pairs whose colliders all ignore each other or whose layers never meet, before Bullet builds
     // compound algorithms for them.
     bool SmallAndAllIgnored(const Side& a, const Side& b) const {
-        auto list = [](const Side& s, ColliderRecord* const*& begin, std::size_t& n) {
-            if (s.single) {
-                begin = &s.single;
-                n = 1;
-            } else {
-                begin = s.body->solids.data();
-                n = s.body->solids.size();
-            }
-        };
-        ColliderRecord* const* la;
-        ColliderRecord* const* lb;
-        std::size_t na, nb;
-        list(a, la, na);
-        list(b, lb, nb);
-        if (na == 0 || nb == 0 || na * nb > 16) {
-            return false;
-        }
-        for (std::size_t i = 0; i < na; ++i) {
-            for (std::size_t k = 0; k < nb; ++k) {
-                if (m_impl.CollidersMayTouch(*la[i], *lb[k])) {
-                    return false;
-                }
-            }
-        }
-        return true;
+        return AllSmallPairs(a, b, [this](const ColliderRecord& x, const ColliderRecord& y) {
+            return !m_impl.CollidersMayTouch(x, y);
+        });
     }
 
     PhysicsWorld::Impl& m_impl;

@@ -61,6 +61,7 @@ struct BodyRecord {
     Vector3 preStepVelocity{0};
     std::uint32_t layerBits = 1;
     int depth = 0;
+    int writeOrder = 0;
 
     btTransform PivotTransform() const { return rb->getWorldTransform() * com.inverse(); }
 };

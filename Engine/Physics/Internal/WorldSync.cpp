@@ -526,11 +526,14 @@ void PhysicsWorld::Impl::WriteBack() {
                 ++depth;
             }
             b.depth = depth;
+            b.writeOrder = static_cast<int>(order.size());
             order.push_back(&b);
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](BodyRecord* x, BodyRecord* y) { return x->depth < y->depth; });
+    // Parents before children, else in body order (a plain sort: no buffer per step).
+    std::sort(order.begin(), order.end(), [](BodyRecord* x, BodyRecord* y) {
+        return x->depth != y->depth ? x->depth < y->depth : x->writeOrder < y->writeOrder;
+    });
     for (BodyRecord* b : order) {
         const btTransform pose = b->PivotTransform();
         b->body->GetTransform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));

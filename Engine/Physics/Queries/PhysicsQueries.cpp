@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Physics/Internal/WorldImpl.h"
 #include "Engine/Scene/SceneObject.h"
@@ -66,7 +67,7 @@ void ForEachCandidate(PhysicsWorld::Impl& m, LayerMask mask, bool triggers, F&& 
         if (o->getUserIndex() == KindCollider) {
             auto* rec = static_cast<ColliderRecord*>(o->getUserPointer());
             if (Passes(*rec, mask, triggers)) {
-                f(Candidate{rec, rec->object.get(), m.ColliderWorld(*rec)});
+                f(Candidate{rec, rec->object.get(), rec->object->getWorldTransform()}); // synced
             }
         } else if (o->getUserIndex() == KindBody) {
             auto* body = static_cast<BodyRecord*>(o->getUserPointer());
@@ -154,9 +155,17 @@ bool MakeSegment(Vector3 origin, Vector3 direction, float maxDistance, Segment& 
     return true;
 }
 
-// Each collider the segment crosses, once, with its nearest hit.
+// A hit must come nearer than this fraction of the segment to matter; a little beyond the best so
+// far, so that a hit as near (which may win on the older collider) still counts.
+btScalar FractionLimit(const Segment& s, const float* nearest) {
+    return nearest ? std::min<btScalar>(1, *nearest / s.dist * btScalar(1.0001) + btScalar(1e-6)) : 1;
+}
+
+// Each collider the segment crosses, once, with its nearest hit; with nearest given, only the
+// colliders that may beat it.
 template <typename F>
-void RayHits(PhysicsWorld::Impl& m, const Segment& s, LayerMask mask, bool triggers, F&& f) {
+void RayHits(PhysicsWorld::Impl& m, const Segment& s, LayerMask mask, bool triggers, const float* nearest,
+             F&& f) {
     GatherRay(m, s.from, s.to);
     ForEachCandidate(m, mask, triggers, [&](const Candidate& c) {
         btVector3 mn, mx;
@@ -167,6 +176,7 @@ void RayHits(PhysicsWorld::Impl& m, const Segment& s, LayerMask mask, bool trigg
             return;
         }
         btCollisionWorld::ClosestRayResultCallback cb(s.from, s.to);
+        cb.m_closestHitFraction = FractionLimit(s, nearest);
         btCollisionWorld::rayTestSingle(s.fromT, s.toT, c.object, c.rec->shape.get(), c.world, cb);
         if (cb.hasHit()) {
             f(MakeHit(*c.rec, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * s.dist));
@@ -174,9 +184,11 @@ void RayHits(PhysicsWorld::Impl& m, const Segment& s, LayerMask mask, bool trigg
     });
 }
 
-// Each collider the swept sphere reaches, once, except those it overlaps at the start.
+// Each collider the swept sphere reaches, once, except those it overlaps at the start; with nearest
+// given, only the colliders that may beat it.
 template <typename F>
-void SphereHits(PhysicsWorld::Impl& m, const Segment& s, float radius, LayerMask mask, bool triggers, F&& f) {
+void SphereHits(PhysicsWorld::Impl& m, const Segment& s, float radius, LayerMask mask, bool triggers,
+                const float* nearest, F&& f) {
     GatherRay(m, s.from, s.to, radius);
     btSphereShape sphere(radius);
     ForEachCandidate(m, mask, triggers, [&](const Candidate& c) {
@@ -189,19 +201,19 @@ void SphereHits(PhysicsWorld::Impl& m, const Segment& s, float radius, LayerMask
         if (!btRayAabb(s.from, s.to, mn, mx, param, n) && !TestPointAgainstAabb2(mn, mx, s.from)) {
             return;
         }
-        if (SphereOverlaps(*m.world, sphere, s.from, c)) {
-            return; // already inside at the start
-        }
         btCollisionWorld::ClosestConvexResultCallback cb(s.from, s.to);
+        cb.m_closestHitFraction = FractionLimit(s, nearest);
         btCollisionWorld::objectQuerySingle(&sphere, s.fromT, s.toT, c.object, c.rec->shape.get(), c.world,
                                             cb, 0);
-        if (cb.hasHit()) {
-            btVector3 normal = cb.m_hitNormalWorld;
-            if (normal.dot(s.to - s.from) > 0) {
-                normal = -normal;
-            }
-            f(MakeHit(*c.rec, cb.m_hitPointWorld, normal, cb.m_closestHitFraction * s.dist));
+        // The start test is dearer than the sweep: only for colliders the sweep hit.
+        if (!cb.hasHit() || SphereOverlaps(*m.world, sphere, s.from, c)) {
+            return;
         }
+        btVector3 normal = cb.m_hitNormalWorld;
+        if (normal.dot(s.to - s.from) > 0) {
+            normal = -normal;
+        }
+        f(MakeHit(*c.rec, cb.m_hitPointWorld, normal, cb.m_closestHitFraction * s.dist));
     });
 }
 
@@ -238,7 +250,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
         return hits;
     }
     m_impl->PrepareQuery();
-    RayHits(*m_impl, s, mask, HitsTriggers(triggers, m_settings),
+    RayHits(*m_impl, s, mask, HitsTriggers(triggers, m_settings), nullptr,
             [&](const RaycastHit& h) { hits.push_back(h); });
     SortHits(hits);
     return hits;
@@ -253,10 +265,12 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
     m_impl->PrepareQuery();
     RaycastHit best;
     bool found = false;
-    RayHits(*m_impl, s, mask, HitsTriggers(triggers, m_settings), [&](const RaycastHit& h) {
+    float nearest = std::numeric_limits<float>::infinity();
+    RayHits(*m_impl, s, mask, HitsTriggers(triggers, m_settings), &nearest, [&](const RaycastHit& h) {
         if (!found || Nearer(h, best)) {
             best = h;
             found = true;
+            nearest = h.distance;
         }
     });
     if (found && hit) {
@@ -274,7 +288,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
         return hits;
     }
     m_impl->PrepareQuery();
-    SphereHits(*m_impl, s, radius, mask, HitsTriggers(triggers, m_settings),
+    SphereHits(*m_impl, s, radius, mask, HitsTriggers(triggers, m_settings), nullptr,
                [&](const RaycastHit& h) { hits.push_back(h); });
     SortHits(hits);
     return hits;
@@ -289,12 +303,15 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
     m_impl->PrepareQuery();
     RaycastHit best;
     bool found = false;
-    SphereHits(*m_impl, s, radius, mask, HitsTriggers(triggers, m_settings), [&](const RaycastHit& h) {
-        if (!found || Nearer(h, best)) {
-            best = h;
-            found = true;
-        }
-    });
+    float nearest = std::numeric_limits<float>::infinity();
+    SphereHits(*m_impl, s, radius, mask, HitsTriggers(triggers, m_settings), &nearest,
+               [&](const RaycastHit& h) {
+                   if (!found || Nearer(h, best)) {
+                       best = h;
+                       found = true;
+                       nearest = h.distance;
+                   }
+               });
     if (found && hit) {
         *hit = best;
     }

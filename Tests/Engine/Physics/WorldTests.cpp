@@ -133,3 +133,25 @@ TEST_F(WorldTest, ExplosionPushesBodiesAwayWithFalloff) {
 }
 
 } // namespace
+
+namespace {
+
+// A ball that ignored the floor it sits in: the broadphase turned the pair away, and lifting the
+// ignore must bring it back although the two boxes never stopped overlapping.
+TEST_F(WorldTest, LiftingAnIgnoreBringsBackAPairThatNeverSeparated) {
+    std::vector<std::string> journal;
+    auto* floor = Make("floor", {0, 0, 0});
+    BoxCollider* floorBox = Box(floor, {10, 1, 10});
+    auto* ball = Make("ball", {0, 0.6f, 0});
+    SphereCollider* ballShape = Sphere(ball, 0.5f);
+    Body(ball, 1, false);
+    ball->AddComponent<Listener>()->journal = &journal;
+    World().IgnoreCollision(ballShape, floorBox);
+    Frames(3);
+    EXPECT_TRUE(journal.empty());
+    World().IgnoreCollision(ballShape, floorBox, false);
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ball:enter:floor"}));
+}
+
+} // namespace

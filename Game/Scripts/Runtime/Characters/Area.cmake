@@ -1,3 +1,3 @@
 tv_area(NAME GameCharacters DIR Game/Scripts/Runtime/Characters
-  DEPS GameDamage GameRope FrameworkCommon FrameworkExtensions FrameworkMVVM FrameworkPooling EngineAnimation
-       EnginePhysics EngineRendering)
+  DEPS GameDamage GameRope GameRuntime GameLevelActors FrameworkCommon FrameworkExtensions FrameworkMVVM
+       FrameworkPooling FrameworkTweening FrameworkAudio EngineAnimation EnginePhysics EngineRendering SdkHaptics)

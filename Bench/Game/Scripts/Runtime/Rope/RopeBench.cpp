@@ -65,7 +65,7 @@ void BM_RopeComponents(benchmark::State& state) {
     state.counters["sleeping"] = sleeping;
 }
 
-// The physics issue's rope bench: the same chains on the engine's joints, settings re-applied each step.
+// The engine physics bench's ropes: the same chains on the engine's joints, settings re-applied each step.
 // keepAwake: the chains never sleep, as a pulling rope's never do.
 void RopeChainsDirect(benchmark::State& state, bool keepAwake) {
     LogCapture quiet;

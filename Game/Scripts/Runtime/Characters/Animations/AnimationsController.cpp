@@ -5,6 +5,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/ActiveRagdoll.h"
 
 namespace Game::Scripts::Runtime::Characters {
@@ -59,10 +60,22 @@ void AnimationsController::Init() {
 }
 
 void AnimationsController::LateInit() {
-    // The damage events of the character's damagable module are taken through OnDamaged.
+    UnsubscribeDamaged();
+    if (auto* damagable = Owner()->Modules().Get<DamagableCharacter>()) {
+        damagable->Damaged.Subscribe<&AnimationsController::OnDamaged>(this);
+        m_damagable.Reset(damagable);
+    }
+}
+
+void AnimationsController::UnsubscribeDamaged() {
+    if (DamagableCharacter* damagable = m_damagable.Get()) {
+        damagable->Damaged.Unsubscribe<&AnimationsController::OnDamaged>(this);
+    }
+    m_damagable.Reset();
 }
 
 void AnimationsController::OnDestroy() {
+    UnsubscribeDamaged();
     // The animator may outlive this character (a pooled rig): it must not keep the override.
     Engine::Animator* animator = m_animator.Get();
     if (animator && m_override && animator->Controller() == m_override.get()) {

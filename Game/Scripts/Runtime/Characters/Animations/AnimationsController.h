@@ -13,6 +13,8 @@
 
 namespace Game::Scripts::Runtime::Characters {
 
+class DamagableCharacter;
+
 // Drives the character's animator through named parameters and swaps single clips at run time. Each
 // character plays its own override controller, so one character's overrides never touch another's.
 class AnimationsController : public CharacterModule {
@@ -61,6 +63,7 @@ protected:
 private:
     Engine::Animator* FindAnimator() const;
     void CheckOriginal(const IClipOverride& clip) const;
+    void UnsubscribeDamaged();
 
     Engine::AnimatorController* _controller = nullptr;
     std::string _isMovingBool = "IsMoving";
@@ -72,6 +75,7 @@ private:
     bool _hitOnDamage = false;
 
     Engine::Ref<Engine::Animator> m_animator;
+    Engine::Ref<DamagableCharacter> m_damagable;
     std::unique_ptr<Engine::AnimatorOverrideController> m_override;
     std::unordered_set<const Engine::AnimationClip*> m_clips;
     int m_isMovingHash = 0;

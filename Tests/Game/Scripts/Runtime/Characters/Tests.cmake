@@ -1,1 +1,1 @@
-tv_tests(NAME GameCharactersTests DIR Game/Scripts/Runtime/Characters DEPS GameCharacters)
+tv_tests(NAME GameCharactersTests DIR Game/Scripts/Runtime/Characters DEPS GameCharacters GameGun)

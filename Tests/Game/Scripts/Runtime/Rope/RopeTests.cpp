@@ -74,13 +74,13 @@ TEST_F(RopeChainTest, LengthChangesRebuildTheChainOnlyWhenTheValueDiffers) {
     Rope* rope = NewRope();
     int raised = 0;
     rope->LengthChanged.Subscribe(this, [&](Rope*) { ++raised; });
-    RopeSegment* last = rope->GetLastSegment();
+    const Ref<RopeSegment> last(rope->GetLastSegment());
     rope->SetLength(7);
     Frames(1);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Rope::GetRenderPositions(*rope).size(), 10u);
     EXPECT_EQ(rope->Deformer()->Resolution().y, 10);
-    EXPECT_FALSE(Ref<RopeSegment>(last));
+    EXPECT_FALSE(last);
     RopeSegment* seventh = rope->GetLastSegment();
     rope->SetLength(10);
     EXPECT_EQ(raised, 2);
@@ -142,6 +142,7 @@ TEST_F(RopeChainTest, MakeConnectionTellsTheAgentsInOrderAndReTieKeepsTheSameEnd
     EXPECT_EQ(rope->PointA().ConnectionDepth(), 0);
     EXPECT_EQ(rope->PointB().ConnectionDepth(), 0.25f);
     AnchorPoint* gunAnchor = c1.A().ConnectedAnchor.Get();
+    const Ref<AnchorPoint> gunAnchorRef(gunAnchor);
     ASSERT_NE(gunAnchor, nullptr);
     EXPECT_TRUE(gunAnchor->Rigidbody()->IsKinematic());
     EXPECT_EQ(gunAnchor->GetTransform().Parent(), &gun->GetTransform());
@@ -160,7 +161,7 @@ TEST_F(RopeChainTest, MakeConnectionTellsTheAgentsInOrderAndReTieKeepsTheSameEnd
                                         "first:unregister", "second:register:new", "first:register:old"}));
     EXPECT_EQ(events, (std::vector<std::string>{"made:hanging", "destroyed", "made:finite"}));
     Frames(1);
-    EXPECT_FALSE(Ref<AnchorPoint>(gunAnchor));
+    EXPECT_FALSE(gunAnchorRef);
     Rope::ConnectionMade.Unsubscribe(this);
 }
 
@@ -291,6 +292,47 @@ TEST_F(RopeTest, ATemplateWithoutItsStartSegmentFailsClearly) {
     EXPECT_THROW(rope->MakeConnection(p, p, true), NullReferenceError);
     EXPECT_EQ(rope->CurrentConnection(), nullptr);
     EXPECT_NO_THROW(Frames(3));
+}
+
+} // namespace
+} // namespace RopeTests
+
+namespace RopeTests {
+namespace {
+
+// The shipped rope with one setting changed, under a new GUID.
+Rope* VariantRope(Engine::Runtime& runtime, const std::string& field, const nlohmann::json& value) {
+    nlohmann::json file = ContentLoader::ReadJsonFile(TV_CONTENT_DIR "/Rope/RopeTemplates.json");
+    nlohmann::json variant;
+    for (const auto& asset : file["assets"]) {
+        if (asset["guid"] == "rope-template") {
+            variant = asset;
+        }
+    }
+    variant["guid"] = "rope-variant-" + field;
+    for (auto& component : variant["root"]["components"]) {
+        if (component["$type"] == "Game.Scripts.Runtime.Rope") {
+            component[field] = value;
+        }
+    }
+    std::vector<std::pair<std::string, nlohmann::json>> files{{"variant", {{"assets", {variant}}}}};
+    EXPECT_TRUE(runtime.Assets().LoadJson(files));
+    SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Prefab>("rope-variant-" + field));
+    return o->GetComponent<Rope>();
+}
+
+TEST_F(RopeTest, WithoutContinuousAttractionTheForcesJumpBetweenTheSets) {
+    Rope* rope = VariantRope(runtime, "_useContiniousAttraction", false);
+    rope->SetAttractionEnabled(false);
+    Frames(1);
+    const ForcesConfig plain = rope->CurrentForces();
+    EXPECT_EQ(plain.springForce, 60);
+    rope->SetAttractionEnabled(true);
+    Frames(1);
+    EXPECT_EQ(rope->CurrentForces(), ForcesConfig(200, 50, 1, 1, 1)) << "the whole set in the next step";
+    rope->SetAttractionEnabled(false);
+    Frames(1);
+    EXPECT_EQ(rope->CurrentForces(), plain);
 }
 
 } // namespace

@@ -168,9 +168,11 @@ TEST_F(RopeVisualsTest, AnchorStagesAndCustomModels) {
     const RopeSkin::AnchorPointStagesData& stages = Skin("rope-skin-default")->AnchorPointStagesSettings();
     SceneObject* preview = stages.GetStageInstance(0);
     ASSERT_NE(preview, nullptr);
+    const Ref<SceneObject> previewRef(preview);
     EXPECT_EQ(preview->Name().rfind("RopeAnchorPreview", 0), 0u);
     SceneObject* notFinite = stages.GetStageInstance(1);
     ASSERT_NE(notFinite, nullptr);
+    const Ref<SceneObject> notFiniteRef(notFinite);
     EXPECT_THROW(stages.GetStageInstance(2), OutOfRangeError);
     EXPECT_EQ(Skin("skin-flat")->AnchorPointStagesSettings().GetStageInstance(1), nullptr);
 
@@ -184,11 +186,11 @@ TEST_F(RopeVisualsTest, AnchorStagesAndCustomModels) {
     EXPECT_EQ(preview->GetTransform().LocalPosition(), Vector3(0));
     anchor->SetCustomModel(notFinite);
     Frames(1);
-    EXPECT_FALSE(Ref<SceneObject>(preview));
+    EXPECT_FALSE(previewRef);
     anchor->SetCustomModel(nullptr);
     Frames(1);
     EXPECT_TRUE(anchor->Model()->Owner().ActiveSelf());
-    EXPECT_FALSE(Ref<SceneObject>(notFinite));
+    EXPECT_FALSE(notFiniteRef);
 }
 
 } // namespace

@@ -182,6 +182,7 @@ TEST_F(GunTest, PreviewAnchorNeedsTheSkinAndTheWeaponComponent) {
     Frames(1);
     AnchorPoint* preview = withPreview->PrespawnedAnchorPoint();
     ASSERT_NE(preview, nullptr);
+    const Ref<AnchorPoint> previewRef(preview);
     EXPECT_EQ(preview->GetTransform().Position(), withPreview->GetOwnConnectionPoint().WorldPoint());
     EXPECT_NE(preview->CustomModel(), nullptr) << "stage 0: the preview model";
     EXPECT_EQ(withoutItem->PrespawnedAnchorPoint(), nullptr);
@@ -190,12 +191,28 @@ TEST_F(GunTest, PreviewAnchorNeedsTheSkinAndTheWeaponComponent) {
     Frames(1);
     withPreview->MakeConnection(CastAt(withPreview, box));
     Frames(1);
-    EXPECT_FALSE(Ref<AnchorPoint>(preview));
+    EXPECT_FALSE(previewRef);
     withPreview->TryPrespawnAnchorPoint();
     EXPECT_EQ(withPreview->PrespawnedAnchorPoint(), nullptr) << "a rope is held";
     withPreview->MakeConnection(CastAt(withPreview, box));
     withPreview->TryPrespawnAnchorPoint();
     EXPECT_NE(withPreview->PrespawnedAnchorPoint(), nullptr);
+}
+
+TEST_F(GunTest, TwoShotsAtTheSameObjectTieBothEndsToIt) {
+    GunComponent* gun = NewGun("gun-default");
+    Rigidbody* box = FreeBox("box", {0, 0, 6});
+    auto* agent = box->Owner().AddComponent<RecordingAgent>();
+    agent->label = "box";
+    Frames(1);
+    Rope* rope = gun->MakeConnection(CastAt(gun, box));
+    gun->MakeConnection(CastAt(gun, box));
+    EXPECT_TRUE(rope->IsFiniteConnection());
+    EXPECT_TRUE(rope->AttractionEnabled());
+    EXPECT_EQ(rope->CurrentConnection()->A().OriginalPoint.Agent.Get(), agent);
+    EXPECT_EQ(rope->CurrentConnection()->B().OriginalPoint.Agent.Get(), agent);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"box:register:new", "box:unregister", "box:register:new",
+                                                 "box:register:old"}));
 }
 
 TEST_F(GunTest, AHeldRopeLostElsewhereMakesTheNextShotAFirstShot) {
