@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/Tween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Easing/Easing.h"
 
@@ -14,6 +15,12 @@ using Tavrin::Tweening::Runtime::Easing;
 using Tavrin::Tweening::Runtime::Tween;
 using Tavrin::Tweening::Runtime::TweenHandle;
 using Tavrin::Tweening::Runtime::UpdateType;
+
+ENGINE_REFLECT(SlowmoConfig) {
+    type.Name("Game.Scripts.Runtime.Slowmo.SlowmoConfig")
+        .Field("duration", &SlowmoConfig::duration)
+        .Field("timescaleOverDuration", &SlowmoConfig::timescaleOverDuration);
+}
 
 namespace {
 
