@@ -218,3 +218,23 @@ TEST(MulticastEventTest, ListenersThatLeaveDuringTheRaiseLeaveNothingBehind) {
 }
 
 } // namespace
+
+namespace {
+
+// A listener that destroys the event's owner in the middle of a raise: the rest of the list as it
+// was still runs and nothing reads the freed event (the sanitizer build checks the memory).
+TEST(MulticastEventTest, AListenerMayDestroyTheEventItIsRaisedFrom) {
+    struct Owner {
+        MulticastEvent<> died;
+    };
+    auto* owner = new Owner();
+    int before = 0, after = 0, key = 0;
+    owner->died.Subscribe(&before, [&] { ++before; });
+    owner->died.Subscribe(&key, [&] { delete owner; });
+    owner->died.Subscribe(&after, [&] { ++after; });
+    owner->died.Raise();
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+}
+
+} // namespace

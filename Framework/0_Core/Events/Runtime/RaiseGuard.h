@@ -20,6 +20,17 @@ RaiseRecord* RegisterRaiseThread();
 // then out of every reader's hands.
 bool NoRaiseRunning();
 
+// A listener list that was replaced, or whose event is gone, waiting to be freed.
+struct Retired {
+    Retired* nextRetired = nullptr;
+    void (*release)(Retired*) = nullptr;
+};
+// Queues a list for freeing; a raise may still be reading it.
+void Retire(Retired* list);
+// Frees the queued lists if no raise is running now (else they wait for a later call).
+void Reclaim();
+inline std::atomic<Retired*> g_retired{nullptr};
+
 inline constinit thread_local RaiseRecord* t_raiseRecord = nullptr;
 // Set where the process cannot order other threads' stores on demand: raises then fence.
 inline std::atomic<bool> g_raiseFence{false};
@@ -41,7 +52,14 @@ public:
             std::atomic_signal_fence(std::memory_order_seq_cst);
         }
     }
-    ~RaiseGuard() { m_record->depth.store(m_depth, std::memory_order_release); }
+    ~RaiseGuard() {
+        m_record->depth.store(m_depth, std::memory_order_release);
+        // The outermost raise on a thread frees what was replaced meanwhile (the event itself may
+        // be gone by now: nothing here touches it).
+        if (m_depth == 0 && g_retired.load(std::memory_order_relaxed)) [[unlikely]] {
+            Reclaim();
+        }
+    }
     RaiseGuard(const RaiseGuard&) = delete;
     RaiseGuard& operator=(const RaiseGuard&) = delete;
 
