@@ -198,8 +198,8 @@ TEST(MulticastEventTest, RaisesOnOtherThreadsSeeWholeListsWhileTheListChanges) {
     EXPECT_EQ(ev.Count(), 2u);
 }
 
-// A listener that leaves during its own raise, raise after raise: the replaced lists are freed as
-// the raises end (a leak shows under the sanitizer build), and the others keep running.
+// A listener that leaves during its own raise, raise after raise: the replaced lists are freed by
+// the next subscribe (a leak shows under the sanitizer build), and the others keep running.
 TEST(MulticastEventTest, ListenersThatLeaveDuringTheRaiseLeaveNothingBehind) {
     MulticastEvent<> ev;
     int stays = 0, once = 0;

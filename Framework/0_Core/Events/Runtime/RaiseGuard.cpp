@@ -105,7 +105,7 @@ void Retire(Retired* list) {
     }
 }
 
-void Reclaim() {
+void Reclaim() noexcept {
     static std::atomic<bool> reclaiming{false};
     if (!g_retired.load(std::memory_order_acquire) || reclaiming.exchange(true, std::memory_order_acquire)) {
         return;

@@ -27,8 +27,9 @@ struct Retired {
 };
 // Queues a list for freeing; a raise may still be reading it.
 void Retire(Retired* list);
-// Frees the queued lists if no raise is running now (else they wait for a later call).
-void Reclaim();
+// Frees the queued lists if no raise is running now (else they wait for the next change or
+// destruction of any event).
+[[gnu::cold]] void Reclaim() noexcept;
 inline std::atomic<Retired*> g_retired{nullptr};
 
 inline constinit thread_local RaiseRecord* t_raiseRecord = nullptr;
@@ -52,14 +53,7 @@ public:
             std::atomic_signal_fence(std::memory_order_seq_cst);
         }
     }
-    ~RaiseGuard() {
-        m_record->depth.store(m_depth, std::memory_order_release);
-        // The outermost raise on a thread frees what was replaced meanwhile (the event itself may
-        // be gone by now: nothing here touches it).
-        if (m_depth == 0 && g_retired.load(std::memory_order_relaxed)) [[unlikely]] {
-            Reclaim();
-        }
-    }
+    ~RaiseGuard() { m_record->depth.store(m_depth, std::memory_order_release); }
     RaiseGuard(const RaiseGuard&) = delete;
     RaiseGuard& operator=(const RaiseGuard&) = delete;
 
