@@ -198,8 +198,8 @@ TEST(MulticastEventTest, RaisesOnOtherThreadsSeeWholeListsWhileTheListChanges) {
     EXPECT_EQ(ev.Count(), 2u);
 }
 
-// A listener that leaves during its own raise, raise after raise: the replaced lists are freed as
-// the raises end (a leak shows under the sanitizer build), and the others keep running.
+// A listener that leaves during its own raise, raise after raise: the replaced lists are freed by
+// the next subscribe (a leak shows under the sanitizer build), and the others keep running.
 TEST(MulticastEventTest, ListenersThatLeaveDuringTheRaiseLeaveNothingBehind) {
     MulticastEvent<> ev;
     int stays = 0, once = 0;
@@ -215,6 +215,26 @@ TEST(MulticastEventTest, ListenersThatLeaveDuringTheRaiseLeaveNothingBehind) {
     EXPECT_EQ(stays, 2000);
     EXPECT_EQ(once, 1000);
     EXPECT_EQ(ev.Count(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A listener that destroys the event's owner in the middle of a raise: the rest of the list as it
+// was still runs and nothing reads the freed event (the sanitizer build checks the memory).
+TEST(MulticastEventTest, AListenerMayDestroyTheEventItIsRaisedFrom) {
+    struct Owner {
+        MulticastEvent<> died;
+    };
+    auto* owner = new Owner();
+    int before = 0, after = 0, key = 0;
+    owner->died.Subscribe(&before, [&] { ++before; });
+    owner->died.Subscribe(&key, [&] { delete owner; });
+    owner->died.Subscribe(&after, [&] { ++after; });
+    owner->died.Raise();
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
 }
 
 } // namespace

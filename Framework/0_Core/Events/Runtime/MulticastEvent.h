@@ -112,24 +112,19 @@ public:
     };
 
     MulticastEvent() = default;
+    // A raise may still be walking the list (a listener may destroy the event's owner): it is
+    // freed once no raise is running.
     ~MulticastEvent() {
-        delete m_list.load(std::memory_order_relaxed);
-        FreeChain(m_retired.load(std::memory_order_relaxed));
+        Detail::Retire(const_cast<List*>(m_list.load(std::memory_order_relaxed)));
+        Detail::Reclaim();
     }
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
-    MulticastEvent(MulticastEvent&& other) noexcept
-        : m_list(other.m_list.exchange(nullptr)), m_retired(other.m_retired.exchange(nullptr)) {}
+    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {}
     MulticastEvent& operator=(MulticastEvent&& other) noexcept {
         if (this != &other) {
-            Retire(m_list.exchange(other.m_list.exchange(nullptr)));
-            List* theirs = other.m_retired.exchange(nullptr);
-            while (theirs) {
-                List* next = theirs->nextRetired;
-                Retire(theirs);
-                theirs = next;
-            }
-            Reclaim();
+            Detail::Retire(const_cast<List*>(m_list.exchange(other.m_list.exchange(nullptr))));
+            Detail::Reclaim();
         }
         return *this;
     }
@@ -137,7 +132,7 @@ public:
     void Subscribe(Handler handler) {
         for (;;) {
             const List* current;
-            auto* next = new List();
+            auto* next = NewList();
             {
                 Detail::RaiseGuard reading;
                 current = m_list.load(std::memory_order_acquire);
@@ -150,8 +145,8 @@ public:
             const List* expected = current;
             if (m_list.compare_exchange_strong(expected, next, std::memory_order_acq_rel,
                                                std::memory_order_acquire)) {
-                Retire(current);
-                Reclaim();
+                Detail::Retire(const_cast<List*>(current));
+                Detail::Reclaim();
                 return;
             }
             delete next;
@@ -177,7 +172,7 @@ public:
                     return false;
                 }
                 if (items.size() > 1) {
-                    next = new List();
+                    next = NewList();
                     next->items.reserve(items.size() - 1);
                     next->items.insert(next->items.end(), items.begin(), items.begin() + (i - 1));
                     next->items.insert(next->items.end(), items.begin() + i, items.end());
@@ -186,8 +181,8 @@ public:
             const List* expected = current;
             if (m_list.compare_exchange_strong(expected, next, std::memory_order_acq_rel,
                                                std::memory_order_acquire)) {
-                Retire(current);
-                Reclaim();
+                Detail::Retire(const_cast<List*>(current));
+                Detail::Reclaim();
                 return true;
             }
             delete next;
@@ -221,17 +216,14 @@ public:
         if (!m_list.load(std::memory_order_relaxed)) {
             return;
         }
-        {
-            Detail::RaiseGuard reading;
-            const List* snapshot = m_list.load(std::memory_order_acquire);
-            if (snapshot) {
-                for (const Handler& h : snapshot->items) {
-                    h(std::forward<Detail::EventParam<Args>>(args)...);
-                }
-            }
+        // Nothing after the walk touches the event: a listener may have destroyed it.
+        Detail::RaiseGuard reading;
+        const List* snapshot = m_list.load(std::memory_order_acquire);
+        if (!snapshot) {
+            return;
         }
-        if (m_retired.load(std::memory_order_relaxed)) [[unlikely]] {
-            Reclaim();
+        for (const Handler& h : snapshot->items) {
+            h(std::forward<Detail::EventParam<Args>>(args)...);
         }
     }
     void operator()(Detail::EventParam<Args>... args) const {
@@ -245,55 +237,21 @@ public:
         return snapshot ? snapshot->items.size() : 0;
     }
     void Clear() {
-        Retire(m_list.exchange(nullptr, std::memory_order_acq_rel));
-        Reclaim();
+        Detail::Retire(const_cast<List*>(m_list.exchange(nullptr, std::memory_order_acq_rel)));
+        Detail::Reclaim();
     }
 
 private:
-    struct List {
+    struct List : Detail::Retired {
         std::vector<Handler> items;
-        List* nextRetired = nullptr;
     };
-
-    static void FreeChain(List* l) {
-        while (l) {
-            List* next = l->nextRetired;
-            delete l;
-            l = next;
-        }
-    }
-    // Unlinked lists wait until no raise can be reading them.
-    void Retire(const List* list) const {
-        if (!list) {
-            return;
-        }
-        List* l = const_cast<List*>(list);
-        l->nextRetired = m_retired.load(std::memory_order_relaxed);
-        while (!m_retired.compare_exchange_weak(l->nextRetired, l, std::memory_order_release,
-                                                std::memory_order_relaxed)) {
-        }
-    }
-    void Reclaim() const {
-        if (!m_retired.load(std::memory_order_acquire) ||
-            m_reclaiming.exchange(true, std::memory_order_acquire)) {
-            return;
-        }
-        List* batch = m_retired.exchange(nullptr, std::memory_order_acq_rel);
-        if (batch && Detail::NoRaiseRunning()) {
-            FreeChain(batch);
-        } else {
-            while (batch) {
-                List* next = batch->nextRetired;
-                Retire(batch);
-                batch = next;
-            }
-        }
-        m_reclaiming.store(false, std::memory_order_release);
+    static List* NewList() {
+        auto* l = new List();
+        l->release = [](Detail::Retired* r) { delete static_cast<List*>(r); };
+        return l;
     }
 
     std::atomic<const List*> m_list{nullptr};
-    mutable std::atomic<List*> m_retired{nullptr};
-    mutable std::atomic<bool> m_reclaiming{false};
 };
 
 } // namespace Tavrin::Core::Runtime

@@ -12,9 +12,10 @@ namespace Tavrin::Core::Runtime::Detail {
 
 namespace {
 
+// Never destroyed: events of static objects may be freed after other statics are gone.
 std::mutex& RegistryMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex();
+    return *m;
 }
 RaiseRecord* g_records = nullptr;
 int g_threadsInUse = 0;
@@ -92,6 +93,35 @@ bool NoRaiseRunning() {
         }
     }
     return true;
+}
+
+void Retire(Retired* list) {
+    if (!list) {
+        return;
+    }
+    list->nextRetired = g_retired.load(std::memory_order_relaxed);
+    while (!g_retired.compare_exchange_weak(list->nextRetired, list, std::memory_order_release,
+                                            std::memory_order_relaxed)) {
+    }
+}
+
+void Reclaim() noexcept {
+    static std::atomic<bool> reclaiming{false};
+    if (!g_retired.load(std::memory_order_acquire) || reclaiming.exchange(true, std::memory_order_acquire)) {
+        return;
+    }
+    Retired* batch = g_retired.exchange(nullptr, std::memory_order_acq_rel);
+    const bool free = batch && NoRaiseRunning();
+    while (batch) {
+        Retired* next = batch->nextRetired;
+        if (free) {
+            batch->release(batch);
+        } else {
+            Retire(batch);
+        }
+        batch = next;
+    }
+    reclaiming.store(false, std::memory_order_release);
 }
 
 } // namespace Tavrin::Core::Runtime::Detail

@@ -20,6 +20,18 @@ RaiseRecord* RegisterRaiseThread();
 // then out of every reader's hands.
 bool NoRaiseRunning();
 
+// A listener list that was replaced, or whose event is gone, waiting to be freed.
+struct Retired {
+    Retired* nextRetired = nullptr;
+    void (*release)(Retired*) = nullptr;
+};
+// Queues a list for freeing; a raise may still be reading it.
+void Retire(Retired* list);
+// Frees the queued lists if no raise is running now (else they wait for the next change or
+// destruction of any event).
+[[gnu::cold]] void Reclaim() noexcept;
+inline std::atomic<Retired*> g_retired{nullptr};
+
 inline constinit thread_local RaiseRecord* t_raiseRecord = nullptr;
 // Set where the process cannot order other threads' stores on demand: raises then fence.
 inline std::atomic<bool> g_raiseFence{false};
