@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,22 +141,28 @@ TEST_F(SavingTest, AFileThatCannotBeReadStaysWhereItIsAndIsNotOverwritten) {
         counter->Value() = 41;
         s.system->SaveAll();
     }
-    const auto counterBytes = ReadBytes(FileOf("counter"));
-    const auto containerBytes = ReadBytes(FileOf("STATIC_CONTAINER"));
+    // A file there that cannot be opened: without read permission for a user; for root, who reads
+    // anything else, a write-only kernel setting.
+    const fs::path writeOnly = "/sys/bus/pci/rescan";
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (!fs::exists(writeOnly)) {
+            GTEST_SKIP() << "no unreadable file to test with";
+        }
+        fs::remove(FileOf("counter"));
+        fs::create_symlink(writeOnly, FileOf("counter"));
+    } else {
+        fs::permissions(FileOf("counter"), fs::perms::none);
+    }
+    const auto unchanged = [&] {
+        return root ? fs::read_symlink(FileOf("counter")) == writeOnly
+                    : fs::status(FileOf("counter")).permissions() == fs::perms::none;
+    };
 
     log.Clear();
     Session s;
     auto* counter = s.AddSave<CounterSave>("counter");
-    {
-        // No descriptor left to open a file with: the files are fine, reading them is not.
-        rlimit old{};
-        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
-        rlimit none = old;
-        none.rlim_cur = 0;
-        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-        s.system->Init();
-        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
-    }
+    s.system->Init();
     EXPECT_EQ(counter->Value(), -1);
     EXPECT_FALSE(counter->SuccessfulyLoaded());
     EXPECT_TRUE(
@@ -167,16 +172,19 @@ TEST_F(SavingTest, AFileThatCannotBeReadStaysWhereItIsAndIsNotOverwritten) {
     EXPECT_TRUE(
         log.Contains(Engine::LogType::Error, "the file stays where it is and this save is not written"));
     EXPECT_FALSE(fs::exists(FileOf("counter").string() + ".corrupt"));
+    EXPECT_TRUE(unchanged());
 
     counter->Value() = 1;
     s.system->SaveAll();
     EXPECT_FALSE(s.system->LastSaveComplete());
-    EXPECT_EQ(ReadBytes(FileOf("counter")), counterBytes);
-    EXPECT_EQ(ReadBytes(FileOf("STATIC_CONTAINER")), containerBytes);
+    EXPECT_TRUE(unchanged()) << "not overwritten";
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "SaveSystem: counter could not be saved: " +
                                                          FileOf("counter").string() + " is left as it is"));
-    EXPECT_THAT(Infos().back(), HasSubstr("Next Saves is saved: \n"));
+    EXPECT_THAT(Infos().back(), HasSubstr("Next Saves is saved: \nSTATIC_CONTAINER\n"));
     EXPECT_THAT(Infos().back(), ::testing::Not(HasSubstr("counter")));
+    if (!root) {
+        fs::permissions(FileOf("counter"), fs::perms::owner_all);
+    }
 }
 
 TEST_F(SavingTest, SomethingOtherThanAFileAtASavePathIsReportedAndLeftAlone) {
