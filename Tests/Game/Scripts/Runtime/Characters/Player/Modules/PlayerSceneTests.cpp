@@ -277,5 +277,28 @@ TEST_F(PlayerScene, TheClipIndicatorShowsTheRopesLeftTheHalfMadeOneIncluded) {
     EXPECT_EQ(clip->GetText(), "5");
 }
 
+TEST_F(PlayerScene, ATransitionStoppedHalfWayLeavesThePlayerFreeForTheNext) {
+    auto jumpPath = [] {
+        return std::make_shared<TransitionPath>(
+            Engine::VertexPath({{0, 0, 0}, {0, 0, 6}}),
+            std::vector<TimeEventDefinition>{{0.2f, TransitionEventType::JumpStarted},
+                                             {0.8f, TransitionEventType::JumpEnding}});
+    };
+    auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<Character>();
+    runner->StartRoutine(PlayerTransitionDriver::Run(Engine::Ref<Player>(player), jumpPath(), {}, false));
+    Frames(3);
+    Engine::Destroy(&runner->Owner()); // the routine and its path go with it
+    Frames(1);
+
+    auto next = jumpPath();
+    root->GetComponent<Character>()->StartRoutine(
+        PlayerTransitionDriver::Run(Engine::Ref<Player>(player), next, {}, true));
+    EXPECT_TRUE(next->Events().empty());
+    Frames(3);
+    EXPECT_TRUE(weapons->CanShoot);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Exception));
+}
+
 } // namespace
 } // namespace PlayerTests
