@@ -1,0 +1,1 @@
+tv_area(NAME SdkScreenTransitions DIR Sdk/ScreenTransitions DEPS Engine)

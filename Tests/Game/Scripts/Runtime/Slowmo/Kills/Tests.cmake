@@ -1,0 +1,1 @@
+tv_tests(NAME GameSlowmoKillsTests DIR Game/Scripts/Runtime/Slowmo/Kills DEPS GameSlowmoKills)

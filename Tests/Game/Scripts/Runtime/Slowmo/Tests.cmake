@@ -1,0 +1,1 @@
+tv_tests(NAME GameSlowmoTests DIR Game/Scripts/Runtime/Slowmo DEPS GameSlowmo)

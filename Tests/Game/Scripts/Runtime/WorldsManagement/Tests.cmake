@@ -1,0 +1,1 @@
+tv_tests(NAME GameWorldsManagementTests DIR Game/Scripts/Runtime/WorldsManagement DEPS GameWorldsManagement)
