@@ -160,7 +160,7 @@ void Player::OnTransitionStarted(TransitionPath& path) {
         _footstepsSoundSimulator.Value.BeginSimulation(this, _footsteps);
     }
     ReleasePath();
-    _path = &path;
+    _path = path.weak_from_this();
     path.EventInvoked.Subscribe<&Player::OnPathEvent>(this);
 }
 
@@ -222,12 +222,12 @@ void Player::StopFootsteps() {
     }
 }
 
-// The path is the transition's; the player only listens to it while the transition runs.
+// The path is the transition's and may be gone already (a transition stopped half way).
 void Player::ReleasePath() {
-    if (_path) {
-        _path->EventInvoked.Unsubscribe<&Player::OnPathEvent>(this);
-        _path = nullptr;
+    if (std::shared_ptr<Level::Transitions::TransitionPath> path = _path.lock()) {
+        path->EventInvoked.Unsubscribe<&Player::OnPathEvent>(this);
     }
+    _path.reset();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

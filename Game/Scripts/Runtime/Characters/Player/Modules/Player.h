@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -125,7 +127,8 @@ private:
     int _reviveCount = 0;
     float _health = 0;
     Engine::RoutineHandle _footsteps;
-    Level::Transitions::TransitionPath* _path = nullptr;
+    // The path listened to; a path not made shared cannot be watched and is simply left.
+    std::weak_ptr<Level::Transitions::TransitionPath> _path;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -94,7 +94,8 @@ void PlayerWeaponController::OnDestroy() {
         equipped.Hand.Changed.Unsubscribe<&PlayerWeaponController::OnHandSlotChanged>(this);
         equipped.Weapon.Changed.Unsubscribe<&PlayerWeaponController::OnWeaponSlotChanged>(this);
     }
-    if (HandItemComponent* hand = _currentHand.Get()) {
+    // Hands going with the player take their events with them.
+    if (HandItemComponent* hand = _currentHand.Get(); hand && !hand->Owner().IsDestroyPending()) {
         hand->RecoilEnded().Unsubscribe<&PlayerWeaponController::OnRecoilEnded>(this);
     }
     // Pooled ropes outlive the player; they must not call back into it.

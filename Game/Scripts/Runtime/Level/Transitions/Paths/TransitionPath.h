@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Engine/Curves/VertexPath.h"
@@ -9,8 +10,9 @@
 namespace Game::Scripts::Runtime::Level::Transitions {
 
 // The path of one section transition or finish run, with the timed events still to come. One is made
-// per transition; whatever moves along it reports the time reached through UpdateEvents.
-class TransitionPath {
+// per transition; whatever moves along it reports the time reached through UpdateEvents. Made shared,
+// listeners can tell whether it still exists.
+class TransitionPath : public std::enable_shared_from_this<TransitionPath> {
 public:
     using EventCallback = Tavrin::Core::Runtime::MulticastEvent<const TimeEventDefinition&>;
 

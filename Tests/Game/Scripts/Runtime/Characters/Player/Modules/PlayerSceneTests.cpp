@@ -247,5 +247,58 @@ TEST_F(PlayerScene, TheHandsWalkWhileThePlayerMovesAndStandWhenItStops) {
     EXPECT_FLOAT_EQ(hands->GetFloat("Speed"), 0);
 }
 
+TEST_F(PlayerScene, TheClipIndicatorShowsTheRopesLeftTheHalfMadeOneIncluded) {
+    // A rope gun with a clip text, equipped like any weapon of the catalogue.
+    const nlohmann::json content = nlohmann::json::parse(R"({"assets": [
+        {"$type": "Engine.Prefab", "guid": "test-clip-gun", "name": "ClipGun",
+         "root": {"name": "ClipGun",
+                  "components": [{"$type": "Game.Scripts.Runtime.WeaponItemComponent"},
+                                 {"$type": "Game.Scripts.Runtime.Items.Weapons.GunComponent",
+                                  "_ropes": {"_pool": "rope-pool"}, "_connectionPoint": "clip-muzzle",
+                                  "_shootFXParent": "clip-muzzle", "_clipIndicator": {"Enabled": true, "Value": "clip"},
+                                  "_skin": {"$asset": "rope-skin-default"}}],
+                  "children": [{"name": "Muzzle", "id": "clip-muzzle", "position": [0, 0, 0.3]},
+                               {"name": "Clip", "id": "clip", "components": [{"$type": "Engine.Text"}]}]}},
+        {"$type": "Game.Scripts.Runtime.Items.WeaponItem", "guid": "test-clip-weapon", "name": "ClipGun",
+         "_weapon": {"Prefab": {"$asset": "test-clip-gun"}, "Bone": "RightHand"},
+         "_handAnimatorContorller": {"$asset": "hands-controller-rope-gun"}}]})");
+    ASSERT_TRUE(runtime.Assets().LoadJson({{"clip-gun", content}}));
+    auto* weapon = runtime.Assets().Find<Game::Scripts::Runtime::Items::WeaponItem>("test-clip-weapon");
+    Game::Scripts::Runtime::Items::SavingExtentions::Equip(*weapon, *inventory);
+    Frames(1);
+    auto* clip = Gun()->Owner().FindChild("Clip")->GetComponent<Engine::Text>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetText(), "5");
+    TapAt(boxA);
+    EXPECT_EQ(clip->GetText(), "4");
+    TapAt(boxB);
+    EXPECT_EQ(clip->GetText(), "4");
+    weapons->DestoryActiveConnections();
+    EXPECT_EQ(clip->GetText(), "5");
+}
+
+TEST_F(PlayerScene, ATransitionStoppedHalfWayLeavesThePlayerFreeForTheNext) {
+    auto jumpPath = [] {
+        return std::make_shared<TransitionPath>(
+            Engine::VertexPath({{0, 0, 0}, {0, 0, 6}}),
+            std::vector<TimeEventDefinition>{{0.2f, TransitionEventType::JumpStarted},
+                                             {0.8f, TransitionEventType::JumpEnding}});
+    };
+    auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<Character>();
+    runner->StartRoutine(PlayerTransitionDriver::Run(Engine::Ref<Player>(player), jumpPath(), {}, false));
+    Frames(3);
+    Engine::Destroy(&runner->Owner()); // the routine and its path go with it
+    Frames(1);
+
+    auto next = jumpPath();
+    root->GetComponent<Character>()->StartRoutine(
+        PlayerTransitionDriver::Run(Engine::Ref<Player>(player), next, {}, true));
+    EXPECT_TRUE(next->Events().empty());
+    Frames(3);
+    EXPECT_TRUE(weapons->CanShoot);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Exception));
+}
+
 } // namespace
 } // namespace PlayerTests
