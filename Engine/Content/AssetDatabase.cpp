@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <unordered_set>
 
 #include "Engine/Content/ContentLoader.h"
 #include "Engine/Content/Prefab.h"
@@ -128,6 +129,7 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         bool failed = false;
     };
     std::vector<Pending> pending;
+    std::unordered_set<std::string> skipped;
     bool ok = true;
 
     // Pass 1: make every asset so references between them resolve in any order.
@@ -158,6 +160,9 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
                 Log::Error(
                     fmt::format("{0}: {1}/$type: unknown asset type \"{2}\"", file, pointer, typeName));
                 ok = false;
+                if (!type && j->contains("guid") && (*j)["guid"].is_string()) {
+                    skipped.insert((*j)["guid"].get<std::string>());
+                }
                 continue;
             }
             if (!j->contains("guid") || !(*j)["guid"].is_string() ||
@@ -194,6 +199,7 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             ctx.path = {"assets", p.pointer.substr(p.pointer.rfind('/') + 1)};
         }
         ctx.resolveAsset = [this](const std::string& guid) { return Find(guid); };
+        ctx.isSkipped = [&skipped](const std::string& guid) { return skipped.count(guid) != 0; };
         try {
             const TypeInfo& type = p.asset->Type();
             if (auto* prefab = dynamic_cast<Prefab*>(p.asset)) {

@@ -31,6 +31,10 @@ struct ReadContext {
     std::function<Object*(const std::string& id)> resolveLocal;
     // Assets by GUID.
     std::function<Asset*(const std::string& guid)> resolveAsset;
+    // Assets of the load left out because this program lacks their type (already reported).
+    std::function<bool(const std::string& guid)> isSkipped;
+    // Set by a read that met such an asset, for the list that holds it to leave the entry out.
+    bool readSkipped = false;
     // Reference fix-ups run after every object of the load exists.
     std::vector<std::function<void()>> fixups;
 
@@ -265,16 +269,26 @@ struct Serializer<std::vector<T, A>> {
         }
         v.clear();
         v.resize(in.size());
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < in.size(); ++i) {
             ReadContext::Scope s(ctx, std::to_string(i));
             if constexpr (std::is_same_v<T, bool>) {
                 bool b{};
                 Serializer<bool>::Read(b, in[i], ctx);
-                v[i] = b;
+                v[kept++] = b;
             } else {
-                Serializer<T>::Read(v[i], in[i], ctx);
+                ctx.readSkipped = false;
+                Serializer<T>::Read(v[kept], in[i], ctx);
+                if constexpr (std::is_pointer_v<T>) {
+                    if (ctx.readSkipped) {
+                        ctx.readSkipped = false;
+                        continue;
+                    }
+                }
+                ++kept;
             }
         }
+        v.resize(kept);
     }
     static void Copy(std::vector<T, A>& d, const std::vector<T, A>& s, CloneContext& ctx) {
         d.clear();
@@ -336,6 +350,13 @@ struct Serializer<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
         }
         Asset* a = ctx.resolveAsset ? ctx.resolveAsset(guid) : nullptr;
         if (!a) {
+            // A program without an area reads the rest of the content: what names that area's
+            // assets reads as none, and lists leave them out.
+            if (ctx.isSkipped && ctx.isSkipped(guid)) {
+                v = nullptr;
+                ctx.readSkipped = true;
+                return;
+            }
             ctx.Fail(fmt::format("no asset with GUID {0}", guid));
         }
         T* typed = dynamic_cast<T*>(a);

@@ -340,3 +340,35 @@ TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndFailedAssetsStayAl
 }
 
 } // namespace
+
+// A program without an area still reads the rest of the content: what names an asset of a type it
+// lacks reads as none (a list leaves it out), while a GUID that names nothing at all stays an error.
+class Roster : public Asset {
+public:
+    std::vector<Tuning*> members;
+};
+ENGINE_REFLECT(Roster) {
+    type.Name("Tests.Roster").Base<Asset>().Field("members", &Roster::members);
+}
+
+TEST_F(ContentTest, AReferenceToAnAssetOfAnUnknownTypeReadsAsNone) {
+    AssetDatabase db;
+    db.LoadJson(
+        {{"alien.json", nlohmann::json::parse(R"({"$type": "Evil.Thing", "guid": "alien"})")},
+         {"user.json",
+          nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "user", "fallback": "alien"})")},
+         {"roster.json",
+          nlohmann::json::parse(
+              R"({"$type": "Tests.Roster", "guid": "roster", "members": ["user", "alien", "user"]})")},
+         {"lost.json",
+          nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "lost", "fallback": "nowhere"})")}});
+    auto* user = db.Find<Tuning>("user");
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->fallback, nullptr);
+    auto* roster = db.Find<Roster>("roster");
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(roster->members, (std::vector<Tuning*>{user, user}));
+    EXPECT_EQ(db.Find("lost"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "unknown asset type \"Evil.Thing\""));
+    EXPECT_TRUE(log.Contains(LogType::Error, "no asset with GUID nowhere"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Animation/HumanBone.h"
+#include "Engine/Core/Object.h"
+#include "Game/Scripts/Runtime/Items/ItemComponent.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game::Scripts::Runtime::Items {
+class WeaponItem;
+}
+
+namespace Game::Scripts::Runtime {
+
+class IDamagable;
+
+// The component on a weapon template: knows its source weapon and its wielder.
+class WeaponItemComponent : public Items::ItemComponent {
+public:
+    // A transform the hands hold at a bone.
+    struct WeaponPart {
+        Engine::Transform* Part = nullptr;
+        Engine::HumanBone Bone = Engine::HumanBone::RightHand;
+        friend bool operator==(const WeaponPart&, const WeaponPart&) = default;
+    };
+
+    // The source item as a weapon; an error when it is not one.
+    Items::WeaponItem& WeaponSource() const;
+
+    // The wielder: the damage dealer of what the weapon fires.
+    IDamagable* Damagable() const { return m_damagable; }
+    void Damagable(IDamagable* damagable) { m_damagable = damagable; }
+    void Init(IDamagable* damagable);
+
+    static void Reflect(Engine::TypeBuilder<WeaponItemComponent>& type);
+
+private:
+    IDamagable* m_damagable = nullptr;
+};
+
+} // namespace Game::Scripts::Runtime

@@ -1,0 +1,1 @@
+tv_tests(NAME GameItemsTests DIR Game/Scripts/Runtime/Items DEPS GameItems)
