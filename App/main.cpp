@@ -1,18 +1,52 @@
 // The game program: boots the engine from the content folder and runs it headless at a fixed frame
 // step until a frame limit or until the content asks to quit.
-#include <cstdlib>
-#include <cstring>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "Engine/Engine.h"
+#include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 #include "LevelCompleter.h"
 
 namespace {
-void Usage() {
-    std::cerr << "usage: RopeHero [--content DIR] [--storage DIR] [--frames N] [--step SECONDS] "
-                 "[--complete-levels N] [--quiet]\n";
+
+constexpr const char* Help = R"(usage: RopeHero [options]
+
+Runs the game headless from a content folder.
+
+  --content DIR          the content folder to play (default: Content)
+  --storage DIR          the folder that holds the save files (default: $XDG_DATA_HOME/RopeHero,
+                         else ~/.local/share/RopeHero); saves go to DIR/saves/save/
+  --frames N             stop after N frames (default: 3000)
+  --step SECONDS         game time per frame (default: 0.016667, one sixtieth)
+  --complete-levels N    complete the current level N times, then quit (default: 0, play on)
+  --quiet                log nothing but errors
+  --help                 print this text and exit
+
+Exit status: 0 when the run went as asked; 1 when it hit an error it could not recover from (a
+scene that failed to load, a level that could not be played, a save that could not be written);
+2 for a bad command line.
+)";
+
+[[noreturn]] void BadArgument(const std::string& message) {
+    std::cerr << "RopeHero: " << message << "\n(see RopeHero --help)\n";
+    std::exit(2);
 }
+
+// The whole text must be the number.
+template <typename T>
+T ParseNumber(const std::string& option, std::string_view text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        BadArgument(fmt::format("{0}: '{1}' is not {2}", option, text,
+                                std::is_integral_v<T> ? "a whole number" : "a number"));
+    }
+    return value;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -20,12 +54,12 @@ int main(int argc, char** argv) {
     long frames = 3000;
     float step = 1.0f / 60.0f;
     long completeLevels = 0;
+    bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto next = [&]() -> const char* {
+        auto next = [&]() -> std::string {
             if (i + 1 >= argc) {
-                Usage();
-                std::exit(2);
+                BadArgument(fmt::format("{0} needs a value", arg));
             }
             return argv[++i];
         };
@@ -34,22 +68,38 @@ int main(int argc, char** argv) {
         } else if (arg == "--storage") {
             Engine::Platform::SetPersistentDataPath(next());
         } else if (arg == "--frames") {
-            frames = std::strtol(next(), nullptr, 10);
+            frames = ParseNumber<long>(arg, next());
+            if (frames <= 0) {
+                BadArgument("--frames: must be above 0");
+            }
         } else if (arg == "--step") {
-            step = std::strtof(next(), nullptr);
+            step = ParseNumber<float>(arg, next());
+            if (!(step > 0) || !std::isfinite(step)) {
+                BadArgument("--step: must be above 0 seconds");
+            }
         } else if (arg == "--complete-levels") {
-            completeLevels = std::strtol(next(), nullptr, 10);
+            completeLevels = ParseNumber<long>(arg, next());
+            if (completeLevels < 0) {
+                BadArgument("--complete-levels: must be 0 or more");
+            }
+        } else if (arg == "--quiet") {
+            quiet = true;
         } else if (arg == "--help") {
-            Usage();
+            std::cout << Help;
             return 0;
         } else {
-            Usage();
-            return 2;
+            BadArgument(fmt::format("unknown option '{0}'", arg));
         }
     }
-    if (frames <= 0 || !(step > 0) || completeLevels < 0) {
-        Usage();
-        return 2;
+
+    if (quiet) {
+        Engine::Log::SetStderrEnabled(false);
+        Engine::Log::AddListener([](const Engine::LogMessage& m) {
+            if (m.type == Engine::LogType::Error || m.type == Engine::LogType::Assert ||
+                m.type == Engine::LogType::Exception) {
+                std::cerr << m.message << '\n';
+            }
+        });
     }
 
     Engine::RuntimeSettings settings;
@@ -67,6 +117,20 @@ int main(int argc, char** argv) {
     }
     Engine::Log::Info(
         fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));
+    bool failed = completer.Failed();
+    if (!failed && !completer.Finished()) {
+        Engine::Log::Error(
+            fmt::format("The frames ran out after {0} of {1} completions", completer.Done(), completeLevels));
+        failed = true;
+    }
+    if (runtime.SceneLoadFailures() > 0) {
+        Engine::Log::Error(fmt::format("{0} scene load(s) failed in this run", runtime.SceneLoadFailures()));
+        failed = true;
+    }
     runtime.Shutdown();
-    return 0;
+    if (!Tavrin::Saving::Runtime::SaveSystem::LastSaveComplete()) {
+        Engine::Log::Error("The closing save left saves unwritten");
+        failed = true;
+    }
+    return failed ? 1 : 0;
 }

@@ -68,6 +68,7 @@ void AssetDatabase::Quarantine(Asset* asset) {
         return;
     }
     m_byGuid.erase(asset->Guid());
+    asset->MarkLoadFailed();
     m_failed.push_back(std::move(*it));
     m_assets.erase(it);
 }
@@ -207,9 +208,7 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
                     ctx.Fail("a template needs a \"root\" object");
                 }
                 ReadContext::Scope s(ctx, "root");
-                nlohmann::json one = nlohmann::json::array({(*p.json)["root"]});
-                auto roots = ContentLoader::BuildObjects(one, nullptr, ctx);
-                prefab->SetRoot(roots.front());
+                prefab->SetRoot(ContentLoader::BuildRoot((*p.json)["root"], nullptr, ctx));
             }
             Detail::ReadFieldsOf(type, type.FromReflectable(p.asset), *p.json, ctx);
             auto fixups = std::move(ctx.fixups);

@@ -1,6 +1,8 @@
 #include "Engine/Content/ContentLoader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Engine/Content/Prefab.h"
@@ -9,6 +11,79 @@
 
 namespace Engine {
 
+namespace {
+// Follows the parser through the document, so errors the parser raises inside a value can name
+// where it lies; refuses nesting that the recursive readers after it could not survive.
+class JsonWalk {
+public:
+    explicit JsonWalk(const std::string& file) : m_file(file) {}
+
+    bool operator()(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            if (depth >= ContentLoader::MaxJsonDepth) {
+                throw ContentError(fmt::format("{0}: {1}: nested deeper than {2} levels", m_file, Pointer(),
+                                               ContentLoader::MaxJsonDepth));
+            }
+            m_levels.push_back({event == Event::array_start, 0, {}});
+            break;
+        case Event::key:
+            m_levels.back().key = parsed.get<std::string>();
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            m_levels.pop_back();
+            Next();
+            break;
+        case Event::value:
+            Next();
+            break;
+        }
+        return true;
+    }
+
+    std::string Pointer() const {
+        ReadContext ctx;
+        for (const auto& l : m_levels) {
+            ctx.path.push_back(l.array ? std::to_string(l.index) : l.key);
+        }
+        return ctx.Pointer();
+    }
+
+private:
+    struct Level {
+        bool array;
+        std::size_t index;
+        std::string key;
+    };
+    void Next() {
+        if (!m_levels.empty() && m_levels.back().array) {
+            ++m_levels.back().index;
+        }
+    }
+
+    const std::string& m_file;
+    std::vector<Level> m_levels;
+};
+
+// Height of a hierarchy, walked without recursion.
+int HierarchyHeight(const SceneObject& root) {
+    int height = 0;
+    std::vector<std::pair<const SceneObject*, int>> open{{&root, 1}};
+    while (!open.empty()) {
+        auto [o, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (const SceneObject* child : o->Children()) {
+            open.emplace_back(child, level + 1);
+        }
+    }
+    return height;
+}
+} // namespace
+
 nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -16,11 +91,16 @@ nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string name = file.string();
+    JsonWalk walk(name);
     try {
-        return nlohmann::json::parse(buffer.str());
+        return nlohmann::json::parse(buffer.str(), std::ref(walk));
     } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(
-            fmt::format("{0}: malformed JSON at byte {1}: {2}", file.string(), e.byte, e.what()));
+        throw ContentError(fmt::format("{0}: malformed JSON at byte {1}: {2}", name, e.byte, e.what()));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw ContentError(fmt::format("{0}: {1}: a number too large to hold", name, walk.Pointer()));
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(fmt::format("{0}: {1}: {2}", name, walk.Pointer(), e.what()));
     }
 }
 
@@ -65,10 +145,13 @@ void ContentLoader::ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, Rea
     t.Touch();
 }
 
-SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* parent, SceneData* scene,
-                                        ReadContext& ctx, IdMap& ids) {
+SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* parent, int depth,
+                                        SceneData* scene, ReadContext& ctx, IdMap& ids) {
     if (!j.is_object()) {
         ctx.Fail("expected an object");
+    }
+    if (depth > MaxObjectDepth) {
+        ctx.Fail(fmt::format("objects nested deeper than {0} levels", MaxObjectDepth));
     }
     SceneObject* o = nullptr;
     if (j.contains("prefab")) {
@@ -77,6 +160,9 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
         Serializer<Prefab*>::Read(prefab, j["prefab"], ctx);
         if (!prefab || !prefab->Root()) {
             ctx.Fail("the template is empty");
+        }
+        if (depth - 1 + HierarchyHeight(*prefab->Root()) > MaxObjectDepth) {
+            ctx.Fail(fmt::format("the template's objects would nest deeper than {0} levels", MaxObjectDepth));
         }
         o = Runtime::Current().CloneSuspended(*prefab->Root(), parent, scene);
     } else {
@@ -161,7 +247,7 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
             }
             for (std::size_t i = 0; i < children.size(); ++i) {
                 ReadContext::Scope sc(ctx, std::to_string(i));
-                BuildObject(children[i], o, scene, ctx, ids);
+                BuildObject(children[i], o, depth + 1, scene, ctx, ids);
             }
         }
     });
@@ -170,6 +256,22 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
 
 std::vector<SceneObject*> ContentLoader::BuildObjects(const nlohmann::json& objects, SceneData* scene,
                                                       ReadContext& ctx) {
+    if (!objects.is_array()) {
+        ctx.Fail("expected an array of objects");
+    }
+    std::vector<const nlohmann::json*> each;
+    for (const auto& o : objects) {
+        each.push_back(&o);
+    }
+    return Build(each, true, scene, ctx);
+}
+
+SceneObject* ContentLoader::BuildRoot(const nlohmann::json& object, SceneData* scene, ReadContext& ctx) {
+    return Build({&object}, false, scene, ctx).front();
+}
+
+std::vector<SceneObject*> ContentLoader::Build(const std::vector<const nlohmann::json*>& objects,
+                                               bool indexed, SceneData* scene, ReadContext& ctx) {
     std::vector<SceneObject*> roots;
     IdMap ids;
     auto previousResolver = ctx.resolveLocal;
@@ -178,12 +280,13 @@ std::vector<SceneObject*> ContentLoader::BuildObjects(const nlohmann::json& obje
         return it == ids.end() ? nullptr : it->second;
     };
     try {
-        if (!objects.is_array()) {
-            ctx.Fail("expected an array of objects");
-        }
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            ReadContext::Scope s(ctx, std::to_string(i));
-            roots.push_back(BuildObject(objects[i], nullptr, scene, ctx, ids));
+            if (indexed) {
+                ReadContext::Scope s(ctx, std::to_string(i));
+                roots.push_back(BuildObject(*objects[i], nullptr, 1, scene, ctx, ids));
+            } else {
+                roots.push_back(BuildObject(*objects[i], nullptr, 1, scene, ctx, ids));
+            }
         }
         auto fixups = std::move(ctx.fixups);
         ctx.fixups.clear();

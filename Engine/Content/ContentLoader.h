@@ -22,7 +22,13 @@ class SceneObject;
 // A component: {"$type": "Namespace.Name", "id", "enabled", ...serialized fields}.
 class ContentLoader {
 public:
-    // Parses a JSON file; errors name the file and the byte offset.
+    /// Deepest nesting of arrays and objects a content file may hold; authored files stay near 12.
+    static constexpr int MaxJsonDepth = 512;
+    /// Deepest object hierarchy content may build, template instances included; authored stays near 3.
+    static constexpr int MaxObjectDepth = 256;
+
+    // Parses a JSON file; errors name the file and the byte offset, or the JSON pointer of a number
+    // too large to hold or of nesting deeper than MaxJsonDepth.
     static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
 
     // Builds a hierarchy without lifecycle from an array of objects; references resolve among the
@@ -30,6 +36,8 @@ public:
     // On error nothing stays built and a ContentError names the file, the JSON pointer and the field.
     static std::vector<SceneObject*> BuildObjects(const nlohmann::json& objects, SceneData* scene,
                                                   ReadContext& ctx);
+    // The same for one object (a template's root), read at the context's current path.
+    static SceneObject* BuildRoot(const nlohmann::json& object, SceneData* scene, ReadContext& ctx);
 
     static nlohmann::json WriteObjects(const std::vector<SceneObject*>& roots);
     // The whole scene file form: {"objects": [...]}.
@@ -37,7 +45,10 @@ public:
 
 private:
     using IdMap = std::unordered_map<std::string, Object*>;
-    static SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, SceneData* scene,
+    static std::vector<SceneObject*> Build(const std::vector<const nlohmann::json*>& objects, bool indexed,
+                                           SceneData* scene, ReadContext& ctx);
+    // depth: the object's level in the hierarchy, 1 for a root.
+    static SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, int depth, SceneData* scene,
                                     ReadContext& ctx, IdMap& ids);
     static void ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, ReadContext& ctx);
 };

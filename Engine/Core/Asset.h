@@ -17,8 +17,13 @@ public:
     // Called after every asset of the same load had its fields and references set.
     virtual void OnAfterLoad() {}
 
+    // Set when the content loader could not read the asset's fields; others may still point at it.
+    bool LoadFailed() const { return m_loadFailed; }
+    void MarkLoadFailed() { m_loadFailed = true; }
+
 private:
     std::string m_guid;
+    bool m_loadFailed = false;
 };
 
 } // namespace Engine

@@ -1,12 +1,14 @@
 #include "Engine/Core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Content/AssetDatabase.h"
 #include "Engine/Content/ContentLoader.h"
 #include "Engine/Content/Prefab.h"
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Startup.h"
+#include "Engine/Reflection/Serializer.h"
 #include "Engine/Reflection/TypeRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -68,17 +70,31 @@ bool Runtime::LoadContent() {
     const auto project = m_settings.contentRoot / "Project.json";
     if (std::filesystem::exists(project)) {
         try {
-            auto j = ContentLoader::ReadJsonFile(project);
+            const auto j = ContentLoader::ReadJsonFile(project);
+            ReadContext ctx;
+            ctx.file = project.string();
+            if (!j.is_object()) {
+                ctx.Fail("expected an object");
+            }
             if (m_settings.buildScenes.empty() && j.contains("buildScenes")) {
-                for (auto& s : j.at("buildScenes")) {
-                    m_settings.buildScenes.push_back(s.get<std::string>());
-                }
+                ReadContext::Scope s(ctx, "buildScenes");
+                std::vector<std::string> scenes;
+                Serializer<std::vector<std::string>>::Read(scenes, j["buildScenes"], ctx);
+                m_settings.buildScenes = std::move(scenes);
             }
             if (j.contains("fixedDeltaTime")) {
-                m_time.fixedDelta = j.at("fixedDeltaTime").get<float>();
+                ReadContext::Scope s(ctx, "fixedDeltaTime");
+                float step = 0;
+                Serializer<float>::Read(step, j["fixedDeltaTime"], ctx);
+                // Zero would switch physics off without a word; the default stays instead.
+                if (!(step > 0) || !std::isfinite(step)) {
+                    ctx.Fail(fmt::format(
+                        "the fixed time step fixedDeltaTime must be above 0 seconds, not {0}", step));
+                }
+                m_time.fixedDelta = step;
             }
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("{0}: {1}", project.string(), e.what()));
+        } catch (const ContentError& e) {
+            Log::Error(e.what());
             ok = false;
         }
     }
@@ -91,6 +107,12 @@ bool Runtime::Boot() {
         return true;
     }
     m_booted = true;
+    if (std::error_code ec;
+        !m_settings.contentRoot.empty() && !std::filesystem::is_directory(m_settings.contentRoot, ec)) {
+        Log::Error(fmt::format("The content folder {0} does not exist or is not a folder",
+                               m_settings.contentRoot.string()));
+        return false;
+    }
     try {
         Startup::Run(StartupPhase::AfterCodeLoaded);
         LoadContent();

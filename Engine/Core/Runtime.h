@@ -84,6 +84,8 @@ public:
     // Sends the quit notification, then destroys every object, persistent ones included.
     void Shutdown();
     bool IsShutDown() const { return m_shutDown; }
+    // Scene loads of this run that failed (each logged with its error).
+    int SceneLoadFailures() const { return m_sceneLoadFailures; }
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
     void SendPause(bool paused);
@@ -222,6 +224,7 @@ private:
     std::unique_ptr<SceneData> m_persistent;
     int m_activeScene = 0;
     int m_nextSceneHandle = 1;
+    int m_sceneLoadFailures = 0;
     std::vector<SceneOp> m_sceneOps;
 
     UpdateList m_lists[ListCount];

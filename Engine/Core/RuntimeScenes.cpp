@@ -94,6 +94,7 @@ Scene Runtime::LoadScene(const std::string& path, SceneLoadMode mode) {
 Scene Runtime::LoadSceneNow(const std::string& path, SceneLoadMode mode) {
     const auto file = ResolveContentPath(path);
     if (!std::filesystem::exists(file)) {
+        ++m_sceneLoadFailures;
         Log::Error(fmt::format("Scene '{0}' couldn't be loaded: no such scene in the content", path));
         return {};
     }
@@ -121,6 +122,7 @@ Scene Runtime::LoadSceneNow(const std::string& path, SceneLoadMode mode) {
         ReadContext::Scope s(ctx, "objects");
         roots = ContentLoader::BuildObjects(j["objects"], data.get(), ctx);
     } catch (const std::exception& e) {
+        ++m_sceneLoadFailures;
         Log::Error(fmt::format("Scene '{0}' couldn't be loaded: {1}", path, e.what()));
         return {};
     }
@@ -175,6 +177,7 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& path,
     entry.mode = mode;
     entry.framesLeft = std::max(1, m_settings.asyncLoadFrames);
     if (!std::filesystem::exists(ResolveContentPath(path))) {
+        ++m_sceneLoadFailures;
         Log::Error(fmt::format("Scene '{0}' couldn't be loaded: no such scene in the content", path));
         entry.path.clear(); // fails on the next frame instead of hanging
     }

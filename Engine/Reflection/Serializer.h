@@ -175,7 +175,13 @@ struct Serializer<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
     static void Read(T& v, const nlohmann::json& in, ReadContext& ctx) {
         if (in.is_number_integer()) {
-            v = static_cast<T>(in.get<std::int64_t>());
+            const auto n = in.get<std::int64_t>();
+            // A number outside a registered list would reach code that handles only the listed values.
+            if (auto* type = TypeRegistry::Instance().Find<T>();
+                type && (!type->EnumAccepts(n) || (in.is_number_unsigned() && n < 0))) {
+                ctx.Fail(fmt::format("{0} is not a value of {1}", in.dump(), type->FullName()));
+            }
+            v = static_cast<T>(n);
             return;
         }
         if (in.is_string()) {

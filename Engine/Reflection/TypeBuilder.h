@@ -153,6 +153,11 @@ public:
         m_info.m_enumValues.push_back({std::move(name), static_cast<std::int64_t>(value)});
         return *this;
     }
+    // The enumeration's values are bits that combine.
+    TypeBuilder& Flags() requires std::is_enum_v<T> {
+        m_info.m_enumFlags = true;
+        return *this;
+    }
 
     TypeBuilder& ExecutionOrder(int order) {
         m_info.m_ownExecutionOrder = order;

@@ -95,6 +95,10 @@ public:
     const std::vector<EnumValue>& EnumValues() const { return m_enumValues; }
     std::optional<std::int64_t> EnumValueOf(std::string_view name) const;
     const std::string* EnumNameOf(std::int64_t value) const;
+    // Whether the number is a value of this enumeration: a listed one, or for bit flags any
+    // combination of listed bits. True for an enumeration that lists nothing.
+    bool EnumAccepts(std::int64_t value) const;
+    bool EnumIsFlags() const { return m_enumFlags; }
 
     // Component settings.
     int ExecutionOrder() const { return m_executionOrder; }
@@ -127,6 +131,7 @@ private:
     std::vector<FieldInfo> m_fields;
     mutable std::optional<nlohmann::json> m_defaults;
     std::vector<EnumValue> m_enumValues;
+    bool m_enumFlags = false;
     std::optional<int> m_ownExecutionOrder;
     int m_executionOrder = 0;
     std::vector<std::type_index> m_required;

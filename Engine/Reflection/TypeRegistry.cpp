@@ -126,6 +126,20 @@ const std::string* TypeInfo::EnumNameOf(std::int64_t value) const {
     return nullptr;
 }
 
+bool TypeInfo::EnumAccepts(std::int64_t value) const {
+    if (m_enumValues.empty() || EnumNameOf(value)) {
+        return true;
+    }
+    if (!m_enumFlags) {
+        return false;
+    }
+    std::uint64_t bits = 0;
+    for (auto& v : m_enumValues) {
+        bits |= static_cast<std::uint64_t>(v.value);
+    }
+    return (static_cast<std::uint64_t>(value) & ~bits) == 0;
+}
+
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
     if (!registry.m_draining && !Queue().empty()) {

@@ -268,6 +268,7 @@ struct Formatter::Fill {
     std::size_t offset = 0;
     std::vector<const void*> open; // objects being filled, to refuse cycles
     Plans plans{f};
+    std::vector<std::string>* notes = nullptr;
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw FormatError(fmt::format("Malformed binary stream at byte {0}: {1}", offset, what));
@@ -480,6 +481,8 @@ struct Formatter::Fill {
             if (f.m_beforeFill) {
                 f.m_beforeFill(info, dst);
             }
+            std::size_t found = 0;
+            std::string lacking;
             for (std::size_t i = 0; i < info.Fields().size(); ++i) {
                 const FieldInfo& field = info.Fields()[i];
                 const Value* member = obj.Find(field.name);
@@ -491,7 +494,16 @@ struct Formatter::Fill {
                     const Codec& fc = plan.fields[i] ? *plan.fields[i] : CodecOf(field.type);
                     Into(fc, *member, field.Address(dst), depth + 1, Where{field.name, obj.Name()});
                     offset = obj.Offset();
+                    ++found;
+                } else {
+                    lacking += lacking.empty() ? field.name : ", " + field.name;
                 }
+            }
+            // Extra members alone are fields removed since, missing ones alone fields added since;
+            // both at once is a damaged or renamed member whose value the fill skipped.
+            if (notes && found < obj.MemberCount() && !lacking.empty()) {
+                notes->push_back(fmt::format("a {0} record lacks {1} and holds members no field names",
+                                             obj.Name(), lacking));
             }
         }
         open.pop_back();
@@ -652,6 +664,12 @@ Graph Formatter::ToGraph(const std::any& root) const {
 
 std::any Formatter::FromGraph(const Graph& graph) const {
     Fill fill{*this, 0, 0, 0, {}, Plans{*this}};
+    return fill.ToAny(graph.Root(), 0);
+}
+
+std::any Formatter::Deserialize(std::span<const std::uint8_t> bytes, std::vector<std::string>& notes) const {
+    const Graph graph = Reader::Read(bytes, m_settings.reader);
+    Fill fill{*this, 0, 0, 0, {}, Plans{*this}, &notes};
     return fill.ToAny(graph.Root(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Engine/Reflection/TypeInfo.h"
@@ -53,6 +54,9 @@ public:
     void Serialize(const std::any& root, std::vector<std::uint8_t>& out) const;
     // Throws FormatError for a malformed stream or one holding types outside the names table.
     std::any Deserialize(std::span<const std::uint8_t> bytes) const;
+    // The same; notes gets a line for each record whose member names fit its fields only in part
+    // (members no field names while fields have no member), whose unnamed members were skipped.
+    std::any Deserialize(std::span<const std::uint8_t> bytes, std::vector<std::string>& notes) const;
 
     Graph ToGraph(const std::any& root) const;
     std::any FromGraph(const Graph& graph) const;

@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
+#include <unistd.h>
+
 #include "TestSupport.h"
 
 using namespace Engine;
@@ -230,7 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
             "is not a Tests.Shape"},
         BadCase{"badVector", R"({"objects": [{"position": [1, 2]}]})",
                 "/objects/0/position: expected an array of 3"},
-        BadCase{"duplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "used twice"}),
+        BadCase{"duplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "used twice"},
+        BadCase{"numberBeyondDouble",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_precise": -1e400}]}]})",
+                "/objects/0/components/0/_precise: a number too large to hold"},
+        BadCase{"numberBeyondDoubleInAList",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_numbers": [1, 1e999]}]}]})",
+                "/objects/0/components/0/_numbers/1: a number too large to hold"},
+        BadCase{"enumNumberOutOfRange",
+                R"({"objects": [{"components": [{"$type": "Tests.Everything", "_mood": 2}]}]})",
+                "/objects/0/components/0/_mood: 2 is not a value of Tests.Mood"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, ABadAssetFileIsReportedAndTheOthersStillLoad) {
@@ -371,4 +383,163 @@ TEST_F(ContentTest, AReferenceToAnAssetOfAnUnknownTypeReadsAsNone) {
     EXPECT_EQ(db.Find("lost"), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "unknown asset type \"Evil.Thing\""));
     EXPECT_TRUE(log.Contains(LogType::Error, "no asset with GUID nowhere"));
+}
+
+namespace {
+// {"children": [{"children": [ ... {} ... ]}]} with depth objects.
+std::string NestedObject(int depth) {
+    std::string out;
+    for (int i = 1; i < depth; ++i) {
+        out += R"({"name": "n", "children": [)";
+    }
+    out += "{}";
+    for (int i = 1; i < depth; ++i) {
+        out += "]}";
+    }
+    return out;
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+} // namespace
+
+TEST_F(ContentTest, ContentNestedBeyondTheLimitFailsThatFileAloneNamingIt) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tv_deep_content_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    WriteText(dir / "good.json", R"({"$type": "Tests.Tuning", "guid": "good", "level": 4})");
+    WriteText(dir / "deep.json",
+              R"({"$type": "Engine.Prefab", "guid": "deep", "root": )" + NestedObject(100000) + "}");
+    WriteText(dir / "Scenes" / "Deep.json", R"({"objects": [)" + NestedObject(100000) + "]}");
+
+    AssetDatabase db;
+    EXPECT_FALSE(db.LoadFolder(dir));
+    ASSERT_NE(db.Find<Tuning>("good"), nullptr);
+    EXPECT_EQ(db.Find<Tuning>("good")->level, 4);
+    EXPECT_EQ(db.Find("deep"), nullptr);
+    ASSERT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_THAT(log.Texts(LogType::Error).front(),
+                ::testing::AllOf(::testing::HasSubstr((dir / "deep.json").string() + ": /root/children/0/"),
+                                 ::testing::HasSubstr("nested deeper than 512 levels")));
+
+    log.Clear();
+    const std::size_t before = runtime.LoadedScenes().size();
+    EXPECT_FALSE(runtime.LoadScene((dir / "Scenes" / "Deep.json").string()).IsValid());
+    EXPECT_EQ(runtime.LoadedScenes().size(), before);
+    ASSERT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_THAT(log.Texts(LogType::Error).front(),
+                ::testing::HasSubstr((dir / "Scenes" / "Deep.json").string() + ": /objects/0/children/0/"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ContentTest, ObjectHierarchiesDeeperThanTheLimitFailIncludingThoseTemplatesStack) {
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* expected;
+    };
+    const std::string tall =
+        R"({"$type": "Engine.Prefab", "guid": "tall", "root": )" + NestedObject(200) + "}";
+    const Case cases[] = {
+        {"tooTall", R"({"$type": "Engine.Prefab", "guid": "x", "root": )" + NestedObject(257) + "}",
+         "objects nested deeper than 256 levels"},
+        // 100 levels above an instance of a 200-level template.
+        {"stacked",
+         R"({"$type": "Engine.Prefab", "guid": "x", "root": )" +
+             [] {
+                 std::string inner = NestedObject(100);
+                 inner.replace(inner.find("{}"), 2, R"({"prefab": "tall"})");
+                 return inner;
+             }() +
+             "}",
+         "the template's objects would nest deeper than 256 levels"},
+        {"fits", R"({"$type": "Engine.Prefab", "guid": "x", "root": )" + NestedObject(256) + "}", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        AssetDatabase db;
+        const bool ok = db.LoadJson({{"tall.json", nlohmann::json::parse(tall)},
+                                     {std::string(c.name) + ".json", nlohmann::json::parse(c.json)}});
+        ASSERT_NE(db.Find<Prefab>("tall"), nullptr);
+        if (!c.expected) {
+            EXPECT_TRUE(ok);
+            EXPECT_NE(db.Find<Prefab>("x"), nullptr);
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(db.Find("x"), nullptr);
+        ASSERT_EQ(log.Count(LogType::Error), 1u);
+        EXPECT_THAT(log.Texts(LogType::Error).front(),
+                    ::testing::AllOf(::testing::HasSubstr(std::string(c.name) + ".json: /root/children/0/"),
+                                     ::testing::HasSubstr(c.expected)));
+    }
+}
+
+TEST_F(ContentTest, AFixedTimeStepOfZeroOrBelowIsRefusedNamingTheSetting) {
+    for (const char* value : {"0", "-0.02", "\"fast\""}) {
+        SCOPED_TRACE(value);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("tv_step_content_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        WriteText(dir / "Project.json",
+                  std::string(R"({"buildScenes": ["Scenes/A.json"], "fixedDeltaTime": )") + value + "}");
+        RuntimeSettings settings;
+        settings.contentRoot = dir;
+        LogCapture capture;
+        Runtime other(settings);
+        EXPECT_FALSE(other.LoadContent());
+        EXPECT_FLOAT_EQ(other.TimeData().fixedDelta, 0.02f) << "the default step stays";
+        EXPECT_TRUE(
+            capture.Contains(LogType::Error, (dir / "Project.json").string() + ": /fixedDeltaTime: "));
+        std::filesystem::remove_all(dir);
+    }
+}
+
+namespace {
+template <typename F>
+bool Throws(F f) {
+    try {
+        f();
+    } catch (const ContentError&) {
+        return true;
+    }
+    return false;
+}
+
+enum class Sides { None = 0, Left = 1, Right = 2, Top = 4 };
+ENGINE_REFLECT(Sides) {
+    type.Name("Tests.Sides")
+        .Flags()
+        .Value("None", Sides::None)
+        .Value("Left", Sides::Left)
+        .Value("Right", Sides::Right)
+        .Value("Top", Sides::Top);
+}
+} // namespace
+
+TEST(EnumReadTest, ANumberMustBeAListedValueOrForFlagsACombinationOfListedBits) {
+    struct Case {
+        const char* json;
+        bool mood;  // read as Tests.Mood (0, 3)
+        bool sides; // read as Tests.Sides (flags 1, 2, 4)
+    };
+    const Case cases[] = {{"0", true, true},
+                          {"3", true, true},
+                          {"5", false, true},
+                          {"7", false, true},
+                          {"8", false, false},
+                          {"-1", false, false},
+                          {"18446744073709551615", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ReadContext ctx;
+        Mood mood{};
+        Sides sides{};
+        const auto j = nlohmann::json::parse(c.json);
+        EXPECT_EQ(c.mood, !Throws([&] { Serializer<Mood>::Read(mood, j, ctx); }));
+        EXPECT_EQ(c.sides, !Throws([&] { Serializer<Sides>::Read(sides, j, ctx); }));
+    }
 }

@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Exceptions.h"
@@ -74,7 +76,24 @@ std::vector<DataModel::MemberSave> DataModel::GetState() {
 }
 
 void DataModel::SetState(const std::vector<MemberSave>& state) {
+    RestoreState(state, nullptr);
+}
+
+void DataModel::SetState(const std::vector<MemberSave>& state, std::vector<std::string>& problems) {
+    RestoreState(state, &problems);
+}
+
+void DataModel::RestoreState(const std::vector<MemberSave>& state, std::vector<std::string>* problems) {
     _dataPackedForSerialization.FromSave(state);
+    auto report = [&](std::string text) {
+        if (problems) {
+            problems->push_back(std::move(text));
+        } else {
+            Engine::Log::Error(text);
+        }
+    };
+    std::unordered_set<std::string> claimed;
+    std::string unmatched;
     // Members are looked up one at a time and their data copied out, so a listener that touches
     // the working map cannot invalidate this loop.
     for (std::size_t i = 0; i < _members.size(); ++i) {
@@ -86,23 +105,32 @@ void DataModel::SetState(const std::vector<MemberSave>& state) {
         std::any data;
         bool useDefault = true;
         if (_dataPackedForSerialization.IsDuplicated(guid)) {
-            Engine::Log::Error(fmt::format("Saved state holds more than one record with guid {1} for member "
-                                           "{0}; it takes its default state",
-                                           member->ToString(), guid));
+            claimed.insert(guid);
+            report(fmt::format("Saved state holds more than one record with guid {1} for member "
+                               "{0}; it takes its default state",
+                               member->ToString(), guid));
         } else if (const std::any* record = _dataPackedForSerialization.Find(guid)) {
+            claimed.insert(guid);
             if (member->AcceptsState(*record)) {
                 data = *record;
                 useDefault = false;
             } else {
-                Engine::Log::Error(fmt::format("Saved state of member {0} with guid {1} does not fit its "
-                                               "type; it takes its default state",
-                                               member->ToString(), guid));
+                report(fmt::format("Saved state of member {0} with guid {1} does not fit its "
+                                   "type; it takes its default state",
+                                   member->ToString(), guid));
             }
+        } else {
+            unmatched += unmatched.empty() ? guid : ", " + guid;
         }
         if (useDefault) {
             data = member->DefaultState();
         }
         member->SetState(data);
+    }
+    if (problems && !unmatched.empty() && claimed.size() < _dataPackedForSerialization.Size()) {
+        problems->push_back(fmt::format("Saved state of {0} has no record for guid {1} but records no member "
+                                        "claims; those members take their default state",
+                                        ToString(), unmatched));
     }
 }
 

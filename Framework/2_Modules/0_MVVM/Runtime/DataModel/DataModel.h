@@ -150,6 +150,10 @@ public:
     // Restores every saved member from its record, or to its default state when it has no valid
     // record (a mistyped or repeated record is logged and ignored).
     void SetState(const std::vector<MemberSave>& state);
+    // The same, but what could not be used goes to problems instead of the log, one line each: a
+    // mistyped or repeated record, and a member without a record while records no member claims
+    // are present (a damaged GUID, not a member added since).
+    void SetState(const std::vector<MemberSave>& state, std::vector<std::string>& problems);
     void SetDefaultState();
     std::string SerializeAsJSON(bool prettyPrint);
     // Reads a JSON array of {"guid", "data"} records and restores from it; a document that is not
@@ -160,6 +164,7 @@ public:
 
 private:
     std::vector<MemberSave> CollectState(std::vector<const DataModelMember*>* owners);
+    void RestoreState(const std::vector<MemberSave>& state, std::vector<std::string>* problems);
 
     Core::Runtime::GUIDField _guid;
     std::vector<Engine::Ref<DataModelMember>> _members;

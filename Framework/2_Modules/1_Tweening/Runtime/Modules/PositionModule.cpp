@@ -9,6 +9,7 @@ namespace Tavrin::Tweening::Runtime {
 ENGINE_REFLECT(Axis) {
     type.Name("Tavrin.Tweening.Runtime.Axis")
         .Module("Tavrin.Tweening.Runtime")
+        .Flags()
         .Value("None", Axis::None)
         .Value("X", Axis::X)
         .Value("Y", Axis::Y)

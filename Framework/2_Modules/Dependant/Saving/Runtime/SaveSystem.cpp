@@ -111,7 +111,8 @@ std::vector<SaveableBase*> SaveSystem::TopLevelSaves() const {
         out.push_back(container);
     }
     for (SaveableBase* save : _saves) {
-        if (save) {
+        // A save asset the content loader could not read is not the player's data.
+        if (save && !save->LoadFailed()) {
             out.push_back(save);
         }
     }
@@ -128,13 +129,41 @@ bool SaveSystem::IsRegistered(const SaveableBase& save) const {
 }
 
 bool SaveSystem::LoadGuarded(SaveableBase& save) {
+    const std::string path = GetFilePath(save.ID());
+    _leftAlone.erase(path);
+    auto fallBack = [&] {
+        save.LoadDefault();
+        save.SetLoadState(false);
+        return false;
+    };
+    // A folder or device there is not the player's file to replace, nor is it "no save".
+    if (const std::string kind = Core::OddPathKind(path); !kind.empty()) {
+        _leftAlone.emplace(path, fmt::format("{0} stands there", kind));
+        Log(fmt::format("{0} takes its default values: {1} is {2}, not a save file; it is left as it is "
+                        "and this save is not written in this run",
+                        save.ID(), path, kind),
+            Engine::LogType::Error);
+        return fallBack();
+    }
+    _unreadParts.clear();
+    _reading = true;
+    bool loaded = false;
     try {
-        return save.Load();
+        loaded = save.Load();
+    } catch (const SaveReadError& e) {
+        // Not damage: the file stays, and nothing overwrites it before a run that can read it.
+        _reading = false;
+        _leftAlone.emplace(path, "its file could not be read");
+        Log(fmt::format("{0} could not be read and takes its default values: {1}; the file stays where it "
+                        "is and this save is not written in this run",
+                        save.ID(), e.what()),
+            Engine::LogType::Error);
+        return fallBack();
     } catch (const std::exception& e) {
         // The player's file is kept aside, never overwritten by the next save, and the save goes on
         // with its defaults so that start-up and every other save continue.
+        _reading = false;
         std::string note;
-        const std::string path = GetFilePath(save.ID());
         std::error_code ec;
         if (fs::exists(path, ec)) {
             try {
@@ -146,10 +175,37 @@ bool SaveSystem::LoadGuarded(SaveableBase& save) {
         Log(fmt::format("{0} could not be loaded and takes its default values: {1}{2}", save.ID(), e.what(),
                         note),
             Engine::LogType::Error);
-        save.LoadDefault();
-        save.SetLoadState(false);
-        return false;
+        return fallBack();
     }
+    _reading = false;
+    if (!_unreadParts.empty()) {
+        // The next save rewrites the file from what was understood; the whole old one stays beside it.
+        std::string parts;
+        for (const auto& part : _unreadParts) {
+            parts += parts.empty() ? part : "; " + part;
+        }
+        std::string note;
+        try {
+            note = fmt::format("a copy of the file was kept as {0}", Core::KeepCopy(path));
+        } catch (const std::exception& copyFailure) {
+            _leftAlone.emplace(path, "its file was read only in part and could not be copied");
+            note = fmt::format("{0}; the file is not written in this run", copyFailure.what());
+        }
+        Log(fmt::format("{0}: {1} was read only in part, what could not be read takes its default values "
+                        "({2}); {3}",
+                        save.ID(), path, parts, note),
+            Engine::LogType::Error);
+        _unreadParts.clear();
+    }
+    return loaded;
+}
+
+void SaveSystem::ReportUnreadPart(std::string what) {
+    if (_reading) {
+        _unreadParts.push_back(std::move(what));
+        return;
+    }
+    Log(what, Engine::LogType::Error);
 }
 
 void SaveSystem::LoadAll() {
@@ -192,6 +248,7 @@ void SaveSystem::SaveAll() {
     CheckSettings();
     _stringBuilder.clear();
     _stringBuilder += "Next Saves is saved: \n";
+    s_lastSaveComplete = true;
     for (SaveableBase* save : TopLevelSaves()) {
         if (!IsRegistered(*save)) {
             // Its ID belongs to another save; writing would overwrite that save's file.
@@ -201,6 +258,7 @@ void SaveSystem::SaveAll() {
             save->Save();
         } catch (const std::exception& e) {
             // The old file stays whole; the other saves still get written.
+            s_lastSaveComplete = false;
             Log(fmt::format("{0} could not be saved: {1}", save->ID(), e.what()), Engine::LogType::Error);
             continue;
         }
@@ -264,6 +322,10 @@ void SaveSystem::SaveFile(const std::any& obj, const std::string& key) {
         Log("Save with key " + key + " is saved explicitly, and not contained in SaveSystem Saves list");
     }
     const std::string path = GetFilePath(key);
+    if (auto it = _leftAlone.find(path); it != _leftAlone.end()) {
+        throw Engine::InvalidOperationError(
+            fmt::format("{0} is left as it is in this run: {1}", path, it->second));
+    }
     std::vector<std::uint8_t> bytes;
     // Serialized in memory first: a failure leaves the old file untouched.
     Core::Serialize(_directorySettings.serializationType, bytes, obj);
@@ -277,7 +339,12 @@ std::any SaveSystem::LoadFile(const std::string& key) {
     }
     const std::string path = GetFilePath(key);
     const auto bytes = Core::ReadFile(path);
-    return Core::Deserialize(_directorySettings.serializationType, bytes);
+    std::vector<std::string> notes;
+    std::any root = Core::Deserialize(_directorySettings.serializationType, bytes, notes);
+    for (auto& note : notes) {
+        ReportUnreadPart(std::move(note));
+    }
+    return root;
 }
 
 bool SaveSystem::SaveExists(const std::string& key) const {
@@ -294,6 +361,12 @@ bool SaveSystem::AddSavedItem(SaveableBase* entry) {
         return false;
     }
     const std::string id = entry->ID();
+    if (entry->LoadFailed() || id.empty()) {
+        Log(fmt::format("{0} is not registered: {1}, so it has no file to read or write", entry->ToString(),
+                        entry->LoadFailed() ? "its asset failed to load" : "its save ID is empty"),
+            Engine::LogType::Error);
+        return false;
+    }
     if (_allSaves.count(id)) {
         Log(fmt::format("The saveID {0} of {1} are already exists, it must be unique!", id,
                         entry->ToString()),

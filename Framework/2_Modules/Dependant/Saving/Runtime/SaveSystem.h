@@ -66,6 +66,12 @@ public:
     bool AddSavedItem(SaveableBase* entry);
     // Whether the save is the one registered under its ID (a save refused for a taken ID is not).
     bool IsRegistered(const SaveableBase& save) const;
+    // Called by a save while it reads its file: a part of the file could not be used and took its
+    // defaults, so the load keeps a copy of the file. Outside a load it is logged as an error.
+    void ReportUnreadPart(std::string what);
+    // False when the last SaveAll of any save system left a save unwritten (a write failed, or its
+    // file is left alone); the game program reads it after the closing save.
+    static bool LastSaveComplete() { return s_lastSaveComplete; }
     // True when key is registered; save is then that save when it is a T, else null.
     template <typename T>
     bool GetSavedItem(const std::string& key, T*& save) const {
@@ -148,6 +154,11 @@ private:
 
     std::string _stringBuilder;
     std::unordered_map<std::string, SaveableBase*> _allSaves;
+    // Paths whose file could not be read, or is not a file: this run never writes there.
+    std::unordered_map<std::string, std::string> _leftAlone;
+    std::vector<std::string> _unreadParts;
+    bool _reading = false;
+    inline static bool s_lastSaveComplete = true;
     Engine::Ref<Runtime::AutoSaver> _autoSaver;
     inline static Engine::Ref<StaticContainer> s_container;
 };

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Core/Exceptions.h"
@@ -84,6 +85,12 @@ std::any SaveSystem::Core::Deserialize(SerializationType type, std::span<const s
     return Formatter().Deserialize(stream);
 }
 
+std::any SaveSystem::Core::Deserialize(SerializationType type, std::span<const std::uint8_t> stream,
+                                       std::vector<std::string>& notes) {
+    CheckSerializationType(type);
+    return Formatter().Deserialize(stream, notes);
+}
+
 void SaveSystem::Core::SetSerializationBinder(SerializationBinderObject* binder) {
     Binder()->asset.Reset(binder);
 }
@@ -98,15 +105,33 @@ void SaveSystem::Core::Log(const std::string& message, Engine::LogType level) {
 }
 
 void SaveSystem::Core::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
+    std::string temp = path + ".tmp";
+    // No links followed and no blocking on a pipe; a leftover of another kind gets a fresh name.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        std::string pattern = path + ".tmp.XXXXXX";
+        fd = ::mkstemp(pattern.data());
+        temp = pattern;
+    }
+    if (fd < 0) {
         IoFailure("write", temp, errno);
     }
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = ok && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const int error = errno;
-    ok = std::fclose(file) == 0 && ok;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int error = ok ? 0 : errno;
+    ok = ::close(fd) == 0 && ok;
     if (!ok) {
         std::remove(temp.c_str());
         IoFailure("write", temp, error ? error : EIO);
@@ -123,8 +148,11 @@ void SaveSystem::Core::WriteFile(const std::string& path, std::span<const std::u
 std::vector<std::uint8_t> SaveSystem::Core::ReadFile(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec) {
+    if (ec == std::errc::no_such_file_or_directory) {
         throw Engine::NotFoundError(fmt::format("Could not find file '{0}'", path));
+    }
+    if (ec) {
+        throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, ec.message()));
     }
     if (size > MaxFileBytes) {
         throw Engine::FormatError(
@@ -132,11 +160,15 @@ std::vector<std::uint8_t> SaveSystem::Core::ReadFile(const std::string& path) {
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        IoFailure("read", path, errno);
+        throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, std::strerror(errno)));
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     const std::size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
+    const int error = std::ferror(file) ? errno : 0;
     std::fclose(file);
+    if (error) {
+        throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, std::strerror(error ? error : EIO)));
+    }
     bytes.resize(read);
     return bytes;
 }
@@ -152,6 +184,44 @@ std::string SaveSystem::Core::SetAside(const std::string& path) {
         IoFailure("set aside", path, ec.value());
     }
     return target;
+}
+
+std::string SaveSystem::Core::KeepCopy(const std::string& path) {
+    std::string target = path + ".unread";
+    for (int n = 1; fs::exists(fs::symlink_status(target)); ++n) {
+        target = fmt::format("{0}.unread{1}", path, n);
+    }
+    std::error_code ec;
+    fs::copy_file(path, target, ec);
+    if (ec) {
+        IoFailure("keep a copy of", path, ec.value());
+    }
+    return target;
+}
+
+std::string SaveSystem::Core::OddPathKind(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(path, ec);
+    if (link.type() == fs::file_type::not_found || link.type() == fs::file_type::none) {
+        return {};
+    }
+    switch (fs::status(path, ec).type()) {
+    case fs::file_type::regular:
+        return {};
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a pipe";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::not_found:
+        return "a link to nothing";
+    default:
+        return "something other than a file";
+    }
 }
 
 void SaveSystem::Core::CreateFolder(const std::string& path) {

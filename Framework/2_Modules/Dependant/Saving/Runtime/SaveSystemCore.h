@@ -12,6 +12,13 @@
 
 namespace Tavrin::Saving::Runtime {
 
+// A save file that is there but could not be read (no permission, an I/O error): not damage, so
+// the file stays where it is.
+class SaveReadError : public Engine::Error {
+public:
+    using Error::Error;
+};
+
 // The shared serializer of save files, the save system's log and its file and folder routines.
 class SaveSystem::Core {
 public:
@@ -29,6 +36,9 @@ public:
     // One object graph; "Invalid serialization type" for any type but Binary.
     static void Serialize(SerializationType type, std::vector<std::uint8_t>& stream, const std::any& obj);
     static std::any Deserialize(SerializationType type, std::span<const std::uint8_t> stream);
+    // The same; notes gets a line per record whose member names fit its type only in part.
+    static std::any Deserialize(SerializationType type, std::span<const std::uint8_t> stream,
+                                std::vector<std::string>& notes);
     // The binder asset whose Binder maps old type names on reading; null for none.
     static void SetSerializationBinder(SerializationBinderObject* binder);
 
@@ -36,11 +46,18 @@ public:
     static void Log(const std::string& message, Engine::LogType level = Engine::LogType::Log);
 
     // Writes the bytes to a temporary file beside the target, flushes it to the disk and renames it
-    // over the target, so the old file stays whole until the new one is.
+    // over the target, so the old file stays whole until the new one is. Something other than a
+    // file at the usual temporary path (a leftover folder, a link) is passed by, never written through.
     static void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes);
+    // SaveReadError when the file is there but cannot be read.
     static std::vector<std::uint8_t> ReadFile(const std::string& path);
     // Renames a file that could not be read out of the way; returns its new path.
     static std::string SetAside(const std::string& path);
+    // Copies a file that was read only in part beside it; returns the copy's path.
+    static std::string KeepCopy(const std::string& path);
+    // What stands at the path when it is neither missing nor a regular file (or a link to one):
+    // "a folder", "a pipe", "a device", ...; empty otherwise.
+    static std::string OddPathKind(const std::string& path);
 
     static void CreateFolder(const std::string& path);
     static bool FolderExists(const std::string& path);

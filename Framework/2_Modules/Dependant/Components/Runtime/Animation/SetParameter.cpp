@@ -5,6 +5,7 @@ namespace Tavrin::Components::Runtime {
 ENGINE_REFLECT(SetParameter::SetContext) {
     type.Name("Tavrin.Components.Runtime.SetParameter.SetContext")
         .Module("Tavrin.Components.Runtime")
+        .Flags()
         .Value("None", SetParameter::SetContext::None)
         .Value("OnStateEnter", SetParameter::SetContext::OnStateEnter)
         .Value("OnStateExit", SetParameter::SetContext::OnStateExit)

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
+
+#include <fmt/format.h>
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Serialization/NrbfCodec.h"
@@ -89,12 +92,45 @@ std::vector<DataModelSave::Entry> DataModelSave::Serialize() {
 void DataModelSave::Deserialize(std::vector<Entry> entries) {
     _runtimeData.FromSave(entries);
     _file = std::move(entries);
+    std::vector<std::string> problems;
+    std::unordered_set<std::string> claimed;
+    std::string missing;
     for (DataModel* model : _models) {
-        LoadModel(model);
+        if (!model) {
+            continue;
+        }
+        if (_runtimeData.Contains(model->GUID())) {
+            claimed.insert(model->GUID());
+        } else {
+            missing += missing.empty() ? model->GUID() : ", " + model->GUID();
+        }
+        LoadModel(model, problems);
+    }
+    for (DataModel* model : RuntimeModels) {
+        if (model && _runtimeData.Contains(model->GUID())) {
+            claimed.insert(model->GUID());
+        }
+    }
+    // A model added since has no entry; one whose GUID got damaged leaves an entry nobody claims.
+    if (!missing.empty() && claimed.size() < _runtimeData.Count()) {
+        problems.push_back(fmt::format("no entry for the model {0} but entries no model claims; it takes its "
+                                       "defaults",
+                                       missing));
+    }
+    for (auto& problem : problems) {
+        ReportUnreadPart(std::move(problem));
     }
 }
 
 void DataModelSave::LoadModel(DataModel* model) {
+    std::vector<std::string> problems;
+    LoadModel(model, problems);
+    for (auto& problem : problems) {
+        ReportUnreadPart(std::move(problem));
+    }
+}
+
+void DataModelSave::LoadModel(DataModel* model, std::vector<std::string>& problems) {
     if (!model) {
         return;
     }
@@ -113,7 +149,7 @@ void DataModelSave::LoadModel(DataModel* model) {
     for (auto& record : state) {
         record.data = FromStream(record.data);
     }
-    model->SetState(state);
+    model->SetState(state, problems);
 }
 
 } // namespace Tavrin::Saving::Runtime

@@ -30,6 +30,8 @@ public:
     static void Reflect(Engine::TypeBuilder<DataModelSave>& type);
 
 private:
+    void LoadModel(MVVM::Runtime::DataModel* model, std::vector<std::string>& problems);
+
     /// The saved models.
     std::vector<MVVM::Runtime::DataModel*> _models;
 };

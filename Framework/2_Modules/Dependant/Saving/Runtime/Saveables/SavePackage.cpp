@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 
@@ -67,17 +69,27 @@ void SavePackage::Deserialize(std::vector<Entry> entries) {
     _runtimeData.FromSave(entries);
     _file = std::move(entries);
     _fellBack.clear();
+    std::size_t claimed = 0;
+    std::string missing;
     for (SaveableBase* sub : _subSaves) {
         if (!sub) {
             continue;
         }
         const std::any* value = Stored(sub) ? _runtimeData.Find(sub->ID()) : nullptr;
         if (value) {
+            ++claimed;
             sub->DeserializeWithoutType(*value);
         } else {
+            missing += missing.empty() ? sub->ID() : ", " + sub->ID();
             sub->LoadDefault();
             _fellBack.push_back(sub);
         }
+    }
+    // As with models: an entry nobody claims beside a missing one is a damaged ID.
+    if (!missing.empty() && claimed < _runtimeData.Count()) {
+        ReportUnreadPart(fmt::format("no entry for the sub-save {0} but entries no sub-save claims; it takes "
+                                     "its defaults",
+                                     missing));
     }
 }
 

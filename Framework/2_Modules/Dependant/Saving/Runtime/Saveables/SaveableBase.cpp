@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 
@@ -32,6 +33,14 @@ Runtime::SaveSystem& SaveableBase::RequireSaveSystem() const {
             fmt::format("The save {0} is not registered with a save system", ToString()));
     }
     return *_saveSystem;
+}
+
+void SaveableBase::ReportUnreadPart(std::string what) const {
+    if (_saveSystem) {
+        _saveSystem->ReportUnreadPart(std::move(what));
+    } else {
+        Engine::Log::Error(fmt::format("{0}: {1}", ToString(), what));
+    }
 }
 
 } // namespace Tavrin::Saving::Runtime

@@ -43,6 +43,9 @@ public:
 protected:
     // The save system, or an invalid-operation error when the save never registered.
     Runtime::SaveSystem& RequireSaveSystem() const;
+    // A part of the file being read could not be used and took its defaults (see
+    // SaveSystem::ReportUnreadPart); logged as an error when the save never registered.
+    void ReportUnreadPart(std::string what) const;
 
     /// The save's identifier.
     Runtime::SaveID _saveID;

@@ -1,0 +1,153 @@
+// The game program as a player or a build script runs it: options, messages and exit status.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GameProgramTest : public ::testing::Test {
+protected:
+    GameProgramTest() {
+        static std::atomic<int> counter{0};
+        dir = fs::temp_directory_path() /
+              ("tv-program-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dir);
+        fs::create_directories(storage());
+    }
+    ~GameProgramTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path storage() const { return dir / "storage"; }
+
+    // Runs the program with the arguments (quoted by the caller where needed).
+    Result Run(const std::string& args) const {
+        const fs::path out = dir / "out.txt";
+        const fs::path err = dir / "err.txt";
+        const std::string command = std::string("'") + TV_GAME_PROGRAM + "' " + args + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "' </dev/null";
+        const int rc = std::system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        r.out = ReadText(out);
+        r.err = ReadText(err);
+        return r;
+    }
+    std::string Play(const std::string& more) const {
+        return "--content '" TV_CONTENT_DIR "' --storage '" + storage().string() + "' " + more;
+    }
+    // A copy of the shipped content to break.
+    fs::path CopyContent() const {
+        const fs::path copy = dir / "Content";
+        fs::copy(TV_CONTENT_DIR, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    fs::path dir;
+};
+
+} // namespace
+
+TEST_F(GameProgramTest, HelpPrintsEveryOptionWithItsDefaultAndWhereSavesGo) {
+    const Result r = Run("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* option :
+         {"--content DIR", "--storage DIR", "--frames N", "--step SECONDS", "--complete-levels N", "--quiet",
+          "--help", "default: Content", "default: 3000", "~/.local/share/RopeHero", "saves/save/"}) {
+        EXPECT_THAT(r.out, HasSubstr(option));
+    }
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(GameProgramTest, ABadCommandLineNamesTheArgumentAndExitsWithTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 2x", "--frames: '2x' is not a whole number"},
+        {"--complete-levels 2x", "--complete-levels: '2x' is not a whole number"},
+        {"--complete-levels ''", "--complete-levels: '' is not a whole number"},
+        {"--step 0.5s", "--step: '0.5s' is not a number"},
+        {"--step 0", "--step: must be above 0 seconds"},
+        {"--frames -3", "--frames: must be above 0"},
+        {"--frames", "--frames needs a value"},
+        {"--loud", "unknown option '--loud'"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args);
+        const Result r = Run(Play(args));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_THAT(r.err, HasSubstr(message));
+    }
+}
+
+TEST_F(GameProgramTest, AMissingContentFolderGivesOneErrorNamingIt) {
+    const fs::path missing = dir / "no-such-content";
+    const Result r =
+        Run("--quiet --content '" + missing.string() + "' --storage '" + storage().string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("The content folder " + missing.string() + " does not exist"));
+    EXPECT_THAT(r.err, Not(HasSubstr("build list")));
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(GameProgramTest, QuietPlaysWithoutAWordAndCompletesLevels) {
+    const Result r = Run(Play("--quiet --complete-levels 2"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    // Not quiet, the same run reports its completions and its closing save.
+    const Result loud = Run(Play("--complete-levels 1"));
+    EXPECT_EQ(loud.status, 0) << loud.err;
+    EXPECT_THAT(loud.err, HasSubstr("(1 of 1)"));
+}
+
+TEST_F(GameProgramTest, ALevelThatCannotBeLoadedStopsTheRunNamingItAndTheCompletionsMade) {
+    const fs::path content = CopyContent();
+    std::ofstream(content / "Scenes" / "Level2.json") << "{ not a scene";
+    const Result r = Run("--quiet --content '" + content.string() + "' --storage '" + storage().string() +
+                         "' --frames 100000 --complete-levels 3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Level2 could not be loaded within"));
+    EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
+}
+
+TEST_F(GameProgramTest, FramesRunningOutBeforeTheCompletionsAreMadeIsAnError) {
+    const Result r = Run(Play("--quiet --frames 2 --complete-levels 1"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("The frames ran out after 0 of 1 completions"));
+}
+
+TEST_F(GameProgramTest, ASaveThatCannotBeWrittenFailsTheRunAndIsNotListedAsSaved) {
+    // Something other than a file where the container's save lies.
+    fs::create_directories(storage() / "saves" / "save" / "STATIC_CONTAINER.save" / "inside");
+    const Result r = Run(Play("--frames 10"));
+    EXPECT_EQ(r.status, 1);
+    const auto closing = r.err.rfind("Next Saves is saved:");
+    ASSERT_NE(closing, std::string::npos) << r.err;
+    EXPECT_THAT(r.err.substr(closing), Not(HasSubstr("STATIC_CONTAINER")));
+    EXPECT_THAT(r.err, HasSubstr("STATIC_CONTAINER could not be saved"));
+    EXPECT_TRUE(fs::is_directory(storage() / "saves" / "save" / "STATIC_CONTAINER.save" / "inside"));
+}
