@@ -1,7 +1,8 @@
 #pragma once
 
 // Drives the world graph manager for headless runs: completes the current level a given number of
-// times, loading the next level between completions, then asks the game to quit (which saves).
+// times, loading the next level behind the transition screen between completions, then asks the
+// game to quit (which saves).
 
 #include <exception>
 #include <string>
@@ -12,6 +13,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneHandles/SceneHandle.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
+#include "Game/Scripts/Runtime/UI/LoadingScreens/TransitionFadeScreen.h"
+#include "Game/Scripts/Runtime/WorldsManagement/WorldGraphWithTransition.h"
 
 class LevelCompleter {
 public:
@@ -20,14 +23,14 @@ public:
 
     explicit LevelCompleter(long count) : m_left(count), m_count(count) {}
 
-    // Once per frame: acts only while a level is loaded and no load runs.
+    // Once per frame: acts only while a level is loaded, no load runs and the transition is down.
     void Step(Engine::Runtime& runtime) {
         using Tavrin::SceneManagement::Runtime::WorldGraphManager;
         if (m_left <= 0 || m_failed) {
             return;
         }
         if (!WorldGraphManager::CurrentManager() || WorldGraphManager::IsLoading() ||
-            !WorldGraphManager::Level().Loaded()) {
+            !WorldGraphManager::Level().Loaded() || TransitionUp()) {
             if (++m_waited > FrameBudget) {
                 Fail(runtime,
                      fmt::format("{0} could not be loaded within {1} frames", PendingLevel(), FrameBudget));
@@ -45,7 +48,7 @@ public:
         --m_left;
         Engine::Log::Info(fmt::format("Completed {0} ({1} of {2})", level, Done(), m_count));
         if (m_left > 0) {
-            WorldGraphManager::TryLoadNextLevel();
+            Game::Scripts::Runtime::WorldsManagement::WorldGraphWithTransition::LoadNextLevel();
         } else {
             runtime.RequestQuit();
         }
@@ -57,6 +60,11 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
+    static bool TransitionUp() {
+        using Game::Scripts::Runtime::WorldsManagement::WorldGraphWithTransition;
+        WorldGraphWithTransition* transition = WorldGraphWithTransition::Instance();
+        return transition && transition->Screen() && transition->Screen()->IsScreenOn();
+    }
     static std::string PendingLevel() {
         using Tavrin::SceneManagement::Runtime::WorldGraphManager;
         if (WorldGraphManager::CurrentManager() && WorldGraphManager::Level().Handle()) {

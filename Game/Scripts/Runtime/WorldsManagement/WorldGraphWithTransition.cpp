@@ -70,7 +70,12 @@ void WorldGraphWithTransition::Run(std::function<void()> action) {
         OnShown(action);
         return;
     }
-    screen->Show([this, action = std::move(action)] { OnShown(action); });
+    // The screen may outlive this runner.
+    screen->Show([self = Engine::Ref<WorldGraphWithTransition>(this), action = std::move(action)] {
+        if (WorldGraphWithTransition* live = self.Get()) {
+            live->OnShown(action);
+        }
+    });
 }
 
 void WorldGraphWithTransition::OnShown(const std::function<void()>& action) {

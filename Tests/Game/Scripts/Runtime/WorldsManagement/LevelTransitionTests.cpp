@@ -281,3 +281,22 @@ TEST_F(TransitionButtonTest, StateFollowsTheManagerTheLoadAndTheNextLevel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelTransitionTest, RunnerDestroyedWhileTheScreenShowsRunsNothing) {
+    auto* other = Engine::SceneObject::Create("Runner");
+    other->SetActive(false);
+    auto* second = other->AddComponent<WorldGraphWithTransition>();
+    second->SetScreen(screen);
+    other->SetActive(true);
+    ASSERT_EQ(WorldGraphWithTransition::Instance(), second);
+    bool ran = false;
+    WorldGraphWithTransition::ShowAndWaitLevel([&] { ran = true; });
+    Engine::Destroy(other);
+    Frames(40, 0.02f);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(WorldGraphWithTransition::Instance(), nullptr);
+}
+
+} // namespace
