@@ -142,8 +142,8 @@ TEST_F(SavingTest, AFileThatCannotBeReadStaysWhereItIsAndIsNotOverwritten) {
         s.system->SaveAll();
     }
     // A file there that cannot be opened: without read permission for a user; for root, who reads
-    // anything else, a write-only kernel setting.
-    const fs::path writeOnly = "/sys/bus/pci/rescan";
+    // anything else, a write-only kernel setting whose write would be harmless.
+    const fs::path writeOnly = "/proc/sys/vm/compact_memory";
     const bool root = ::geteuid() == 0;
     if (root) {
         if (!fs::exists(writeOnly)) {
