@@ -5,6 +5,8 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Game/Scripts/Runtime/Characters/Animations/AnimationsController.h"
 #include "Game/Scripts/Runtime/Characters/EnemySupport.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
+#include "Game/Scripts/Runtime/Damage/Team.h"
 #include "Game/Scripts/Runtime/Items/Weapons/Gun/GunComponent.h"
 
 using namespace Game::Scripts::Runtime;
@@ -179,6 +181,35 @@ TEST_F(EnemyScenarioTest, AnEnemyShotInTheHeadWithHeadShotsOnDiesOfTheHeadBreak)
     EXPECT_TRUE(death.Damage.IsCritical);
     EXPECT_EQ(d->HitsCount(), 1) << "not killed by rope hits";
     EXPECT_EQ(deaths.size(), 1u);
+}
+
+TEST_F(EnemyScenarioTest, ThePlayersHitsOnAnEnemyTakeThePlayersTeamMultiplierAndItsKillIsAnEnemyDeath) {
+    ASSERT_TRUE(loaded);
+    Team* enemies = runtime.Assets().Find<Team>("enemy-team");
+    Team* players = runtime.Assets().Create<Team>("Players");
+    players->SetMultipliers({{enemies, 0.5f}});
+    players->OnAfterDeserialize();
+    auto* root = Engine::SceneObject::Create("Player");
+    root->SetActive(false);
+    root->AddComponent<Character>();
+    auto* player = root->AddComponent<Player>();
+    player->SetTeam(players);
+    root->SetActive(true);
+    int playerDeaths = 0;
+    Player::sDied.Subscribe(this, [&] { ++playerDeaths; });
+    Engine::SceneObject* enemy = SpawnEnemy({0, 0, 4});
+    DamagableCharacter* d = DamagableOf(enemy);
+    const DamageResult hit =
+        d->TakeDamage(Damage(40, true, player->GetTransform().Position(), player, false));
+    EXPECT_EQ(hit.DealtDamageAmount, 20) << "the player's team halves its hits on enemies";
+    EXPECT_EQ(d->Health().GetValue(), 80);
+    EXPECT_FALSE(KinematicOf(enemy)->KinematicEnabled()) << "hurt by the player, it falls";
+    const DamageResult kill = d->TakeDamage(Damage::Infinity(player));
+    EXPECT_TRUE(kill.CauseOfDeath);
+    EXPECT_EQ(deaths, (std::vector<DamagableCharacter*>{d}));
+    EXPECT_EQ(playerDeaths, 0) << "an enemy's death is not the player's";
+    EXPECT_FALSE(player->Dead());
+    Player::sDied.Unsubscribe(this);
 }
 
 } // namespace
