@@ -1,3 +1,3 @@
 tv_area(NAME GameItems DIR Game/Scripts/Runtime/Items
         DEPS FrameworkSaving FrameworkTweening FrameworkCore EngineAnimation EngineRendering
-             GameTransformAdapting GameCharactersPlayer GameDamage GameGun)
+             GameTransformAdapting GameCharactersPlayer GameCharacters GameDamage GameGun)

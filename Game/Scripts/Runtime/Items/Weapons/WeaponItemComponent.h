@@ -12,6 +12,10 @@ namespace Game::Scripts::Runtime::Items {
 class WeaponItem;
 }
 
+namespace Game::Scripts::Runtime::Characters {
+class CollidersIgnorer;
+}
+
 namespace Game::Scripts::Runtime {
 
 class IDamagable;
@@ -36,8 +40,13 @@ public:
 
     static void Reflect(Engine::TypeBuilder<WeaponItemComponent>& type);
 
+protected:
+    void OnCreate() override;
+
 private:
     IDamagable* m_damagable = nullptr;
+    // A character wielder's own ragdoll must not collide with the weapon it holds.
+    Engine::Ref<Characters::CollidersIgnorer> m_collidersIgnorer;
 };
 
 } // namespace Game::Scripts::Runtime
