@@ -152,9 +152,12 @@ TEST_F(AnalysisTest, TheChosenWidgetStaysInTheWidgetLayerUntilAnotherChoice) {
     EXPECT_EQ(extended->Parent(), panel->WidgetsContent());
     EXPECT_EQ(extended->ResolvedVisibility(), Visibility::Visible);
 
+    // The provider lets go of a widget it replaces; the test keeps each alive to look at it.
+    const auto keepExtended = extended->shared_from_this();
     dropdown->SetIndex(1);
     auto* minimal = dynamic_cast<MinimalisticFPSWidget*>(analysis->FpsWidget());
     ASSERT_NE(minimal, nullptr);
+    const auto keepMinimal = minimal->shared_from_this();
     EXPECT_EQ(extended->Parent(), nullptr);
     EXPECT_EQ(minimal->FpsLabel().Text(), "8");
     dropdown->SetIndex(0);
