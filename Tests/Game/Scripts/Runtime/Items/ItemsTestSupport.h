@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "Game/Scripts/Runtime/Items/Saves/ItemsSave.h"
 #include "Game/Scripts/Runtime/Items/Saves/SavingExtentions.h"
 #include "Game/Scripts/Runtime/Items/Weapons/WeaponItem.h"
+#include "Support/TempStorage.h"
 
 namespace ItemsTests {
 
@@ -25,25 +25,6 @@ using namespace Game::Scripts::Runtime::Items;
 using Game::Scripts::Runtime::Items::Hands::HandItem;
 using Tavrin::Saving::Runtime::SaveID;
 using Tavrin::Saving::Runtime::SaveSystem;
-
-// A fresh storage folder per test, removed afterwards.
-class StorageFolder {
-public:
-    StorageFolder() {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("tv-items-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-        Engine::Platform::SetPersistentDataPath(path);
-    }
-    ~StorageFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-        Engine::Platform::Reset();
-    }
-    fs::path path;
-};
 
 // One run of the game with a catalogue of two weapons and two hands (GUIDs fixed, so that a second
 // run finds the first one's items) and the two item saves.
@@ -94,7 +75,7 @@ protected:
     }
     fs::path FileOf(const std::string& id) const { return storage.path / "saves" / "save" / (id + ".save"); }
 
-    StorageFolder storage;
+    TestSupport::TempStorage storage{"tv-items"};
     Engine::LogCapture log;
 };
 
