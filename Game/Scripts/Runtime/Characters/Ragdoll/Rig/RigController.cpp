@@ -395,7 +395,8 @@ void RigController::DetachRandomBone_Button() {
     std::vector<BoneComponent*> candidates;
     for (const auto& ref : m_active) {
         BoneComponent* c = ref.Get();
-        if (c && c->Bone().BoneType != Engine::HumanBone::Hips &&
+        // Only bones still jointed: picking one whose joint is already gone would detach nothing.
+        if (c && c->Bone().Joint && c->Bone().BoneType != Engine::HumanBone::Hips &&
             c->Bone().BoneType != Engine::HumanBone::Head) {
             candidates.push_back(c);
         }
