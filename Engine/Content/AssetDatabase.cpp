@@ -1,7 +1,9 @@
 #include "Engine/Content/AssetDatabase.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Engine/Content/ContentLoader.h"
@@ -128,6 +130,7 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         const nlohmann::json* json;
         Asset* asset;
         bool failed = false;
+        bool read = false;
     };
     std::vector<Pending> pending;
     std::unordered_set<std::string> skipped;
@@ -193,7 +196,17 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
 
     // Pass 2: templates first, so references to their objects resolve whatever the file order;
     // then every other asset's fields and references.
-    auto readOne = [&](Pending& p) {
+    std::unordered_map<const Asset*, Pending*> templates;
+    for (auto& p : pending) {
+        if (dynamic_cast<Prefab*>(p.asset)) {
+            templates.emplace(p.asset, &p);
+        }
+    }
+    std::function<void(Pending&)> readOne = [&](Pending& p) {
+        if (p.read) {
+            return; // read already, or being read (a template built on itself stays empty)
+        }
+        p.read = true;
         ReadContext ctx;
         ctx.file = p.file;
         if (!p.pointer.empty()) {
@@ -201,6 +214,11 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         }
         ctx.resolveAsset = [this](const std::string& guid) { return Find(guid); };
         ctx.isSkipped = [&skipped](const std::string& guid) { return skipped.count(guid) != 0; };
+        ctx.readTemplate = [&](Asset* prefab) {
+            if (auto it = templates.find(prefab); it != templates.end()) {
+                readOne(*it->second);
+            }
+        };
         try {
             const TypeInfo& type = p.asset->Type();
             if (auto* prefab = dynamic_cast<Prefab*>(p.asset)) {
@@ -217,6 +235,9 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             }
         } catch (const ContentError& e) {
             Log::Error(e.what());
+            if (auto* prefab = dynamic_cast<Prefab*>(p.asset)) {
+                prefab->SetLoadError(e.what());
+            }
             p.failed = true;
             ok = false;
         }

@@ -145,6 +145,42 @@ void ContentLoader::ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, Rea
     t.Touch();
 }
 
+void ContentLoader::ApplyOverrides(SceneObject& o, const nlohmann::json& overrides, ReadContext& ctx) {
+    if (!overrides.is_array()) {
+        ctx.Fail("expected an array of overrides");
+    }
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        ReadContext::Scope sc(ctx, std::to_string(i));
+        const auto& oj = overrides[i];
+        if (!oj.is_object() || !oj.contains("$type") || !oj["$type"].is_string()) {
+            ctx.Fail("an override needs a \"$type\"");
+        }
+        SceneObject* target = &o;
+        if (oj.contains("$path")) {
+            ReadContext::Scope sp(ctx, "$path");
+            if (!oj["$path"].is_string()) {
+                ctx.Fail("a path is a string");
+            }
+            target = o.FindChild(oj["$path"].get<std::string>());
+            if (!target) {
+                ctx.Fail(fmt::format("the template has no object \"{0}\"", oj["$path"].get<std::string>()));
+            }
+        }
+        const std::string typeName = oj["$type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().FindByName(typeName);
+        Component* comp = type ? target->GetComponent(*type) : nullptr;
+        if (!comp) {
+            ReadContext::Scope st(ctx, "$type");
+            ctx.Fail(fmt::format("the template's object has no \"{0}\" to override", typeName));
+        }
+        if (oj.contains("enabled")) {
+            ReadContext::Scope se(ctx, "enabled");
+            Serializer<bool>::Read(comp->m_enabled, oj["enabled"], ctx);
+        }
+        Detail::ReadFieldsOf(*type, type->FromReflectable(comp), oj, ctx);
+    }
+}
+
 SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* parent, int depth,
                                         SceneData* scene, ReadContext& ctx, IdMap& ids) {
     if (!j.is_object()) {
@@ -158,6 +194,12 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
         ReadContext::Scope s(ctx, "prefab");
         Prefab* prefab = nullptr;
         Serializer<Prefab*>::Read(prefab, j["prefab"], ctx);
+        if (prefab && !prefab->Root() && ctx.readTemplate) {
+            ctx.readTemplate(prefab);
+        }
+        if (prefab && !prefab->Root() && !prefab->LoadError().empty()) {
+            ctx.Fail(fmt::format("the template {0} did not load: {1}", prefab->Guid(), prefab->LoadError()));
+        }
         if (!prefab || !prefab->Root()) {
             ctx.Fail("the template is empty");
         }
@@ -238,6 +280,13 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
                 }
                 Detail::ReadFieldsOf(*type, type->FromReflectable(comp), cj, ctx);
             }
+        }
+        if (j.contains("overrides")) {
+            ReadContext::Scope s(ctx, "overrides");
+            if (!j.contains("prefab")) {
+                ctx.Fail("only a template instance has overrides");
+            }
+            ApplyOverrides(*o, j["overrides"], ctx);
         }
         if (j.contains("children")) {
             ReadContext::Scope s(ctx, "children");

@@ -18,7 +18,9 @@ class SceneObject;
 //
 // An object: {"name", "id", "active", "layer", "tag", "position": [x,y,z], "rotation": [x,y,z,w]
 //             or {"euler": [x,y,z]}, "scale", "components": [...], "children": [...]}
-//   or a template instance: {"prefab": guid, ...the same keys as overrides}.
+//   or a template instance: {"prefab": guid, ...the same keys as overrides, "overrides": [...]}, where
+//   each override {"$type", "$path"?, "enabled"?, ...fields} rewrites the given fields of the first
+//   component of that type on the instance's root (or on the object at "$path" below it).
 // A component: {"$type": "Namespace.Name", "id", "enabled", ...serialized fields}.
 class ContentLoader {
 public:
@@ -51,6 +53,7 @@ private:
     static SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, int depth, SceneData* scene,
                                     ReadContext& ctx, IdMap& ids);
     static void ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, ReadContext& ctx);
+    static void ApplyOverrides(SceneObject& o, const nlohmann::json& overrides, ReadContext& ctx);
 };
 
 } // namespace Engine

@@ -35,6 +35,9 @@ struct ReadContext {
     std::function<bool(const std::string& guid)> isSkipped;
     // Set by a read that met such an asset, for the list that holds it to leave the entry out.
     bool readSkipped = false;
+    // Reads a template of the same load that is not read yet, so templates may be built on
+    // templates whatever the order of the files.
+    std::function<void(Asset* prefab)> readTemplate;
     // Reference fix-ups run after every object of the load exists.
     std::vector<std::function<void()>> fixups;
 
