@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BootSupport.h"
 #include "Engine/Engine.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/RenderingSystem.h"
@@ -17,26 +18,15 @@ using Game::Scripts::Runtime::LevelThemes::LevelThemeProcessor;
 using Game::Scripts::Runtime::LevelThemes::ThemeAnchorObject;
 using Tavrin::SceneManagement::Runtime::WorldGraphManager;
 
+using BootSupport::RunUntilLevel;
+using BootSupport::Settings;
+
 namespace {
 
 // The shipped game in a fresh storage folder: the start scene's theme processor dresses each level's
 // environment anchors and sets the shared materials and the fog.
 class LevelThemesBootTest : public ::testing::Test {
 protected:
-    static Engine::RuntimeSettings Settings() {
-        Engine::RuntimeSettings s;
-        s.contentRoot = TV_CONTENT_DIR;
-        return s;
-    }
-    static bool RunUntilLevel(Engine::Runtime& runtime) {
-        for (int i = 0; i < 300; ++i) {
-            runtime.Step(1.0f / 60.0f);
-            if (WorldGraphManager::Level().Loaded() && !WorldGraphManager::IsLoading()) {
-                return true;
-            }
-        }
-        return false;
-    }
     // The switched-on pieces under the environment's anchor of that name.
     static std::vector<std::string> Shown(Engine::Runtime& runtime, const std::string& anchorName) {
         std::vector<std::string> names;
