@@ -15,13 +15,13 @@
 namespace LevelTests {
 namespace {
 
+using Engine::Vector3;
 using Game::Scripts::Runtime::Level::LevelSection;
 using Game::Scripts::Runtime::Level::Transitions::PathTransition;
 using Game::Scripts::Runtime::Level::Transitions::PositionEventDefinition;
 using Game::Scripts::Runtime::Level::Transitions::SectionTransition;
 using Game::Scripts::Runtime::Level::Transitions::TransitionEventType;
 using Game::Scripts::Runtime::Level::Transitions::TwoPointTransition;
-using Engine::Vector3;
 
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -34,7 +34,8 @@ class TransitionGeometryTest : public ::testing::Test {
 protected:
     Engine::Transform& Point(const std::string& name, Vector3 at, float yawDegrees = 0) {
         auto* o = Engine::SceneObject::Create(name);
-        o->GetTransform().SetPositionAndRotation(at, glm::angleAxis(glm::radians(yawDegrees), Engine::Vectors::Up));
+        o->GetTransform().SetPositionAndRotation(
+            at, glm::angleAxis(glm::radians(yawDegrees), Engine::Vectors::Up));
         return o->GetTransform();
     }
 
@@ -56,17 +57,45 @@ TEST_F(TransitionGeometryTest, TheTwoPointBuilderLaysTheBentApproachThenTheRaise
     };
     const std::vector<Case> cases{
         // Facing the start point: the approach runs straight; arc top (0, 1, 4) over the middle.
-        {"straight ahead", {0, 0, 0}, 0, S, {0, 0, 6}, 0.5f, 2,
-         {{0, 0, 0}, {0, 0, 1}, S, S, {0, 1, 4}, {0, 0, 6}}, {0, 0.64f, 5.2f}},
+        {"straight ahead",
+         {0, 0, 0},
+         0,
+         S,
+         {0, 0, 6},
+         0.5f,
+         2,
+         {{0, 0, 0}, {0, 0, 1}, S, S, {0, 1, 4}, {0, 0, 6}},
+         {0, 0.64f, 5.2f}},
         // The start point 90 degrees to the right: the approach bows forward by 2 x 90 x 0.005.
-        {"turning right", {0, 0, 0}, 0, {2, 0, 0}, {2, 0, 4}, 0.25f, 1,
-         {{0, 0, 0}, {1, 0, 0.9f}, {2, 0, 0}, {2, 0, 0}, {2, 0, 4}}, {2, 0.32f, 3.2f}},
+        {"turning right",
+         {0, 0, 0},
+         0,
+         {2, 0, 0},
+         {2, 0, 4},
+         0.25f,
+         1,
+         {{0, 0, 0}, {1, 0, 0.9f}, {2, 0, 0}, {2, 0, 0}, {2, 0, 4}},
+         {2, 0.32f, 3.2f}},
         // Turned to face -X, the same point is 90 degrees to the left: the bow goes the other way.
-        {"turning left", {0, 0, 0}, -90, {0, 0, -2}, {4, 0, -2}, 0, 1,
-         {{0, 0, 0}, {-0.9f, 0, -1}, {0, 0, -2}, {0, 0, -2}, {4, 0, -2}}, {3.2f, 0, -2}},
+        {"turning left",
+         {0, 0, 0},
+         -90,
+         {0, 0, -2},
+         {4, 0, -2},
+         0,
+         1,
+         {{0, 0, 0}, {-0.9f, 0, -1}, {0, 0, -2}, {0, 0, -2}, {4, 0, -2}},
+         {3.2f, 0, -2}},
         // Already on the start point: no direction, no bend; every point is finite.
-        {"on the start point", S, 0, S, {0, 0, 6}, 0.5f, 2,
-         {S, S, S, S, {0, 1, 4}, {0, 0, 6}}, {0, 0.64f, 5.2f}},
+        {"on the start point",
+         S,
+         0,
+         S,
+         {0, 0, 6},
+         0.5f,
+         2,
+         {S, S, S, S, {0, 1, 4}, {0, 0, 6}},
+         {0, 0.64f, 5.2f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +142,8 @@ TEST_F(TransitionGeometryTest, TheTwoPointBuilderLaysTheBentApproachThenTheRaise
             EXPECT_GE(e.TimeAtPath, previous);
             previous = e.TimeAtPath;
             if (e.Type != TransitionEventType::JumpEnding) {
-                EXPECT_LT(glm::length(vertices.GetPointAtTime(e.TimeAtPath) - events[i].WorldPosition), 1e-3f);
+                EXPECT_LT(glm::length(vertices.GetPointAtTime(e.TimeAtPath) - events[i].WorldPosition),
+                          1e-3f);
             }
         }
         EXPECT_FLOAT_EQ(path->Events().back().TimeAtPath, 1);
@@ -130,7 +160,8 @@ TEST_F(TransitionGeometryTest, AnArcIsBoundedByItsTopAndAMissingPointLeavesNothi
     builder.SetEndPoint(&Point("End", {0, 0, 4}));
     const Engine::Bounds bounds = builder.Bounds();
     EXPECT_LT(glm::length(bounds.min() - Vector3(0, 0, 0)), 1e-5f);
-    EXPECT_LT(glm::length(bounds.max() - Vector3(0, 1, 4)), 1e-5f) << "the arc's top is half the control's height";
+    EXPECT_LT(glm::length(bounds.max() - Vector3(0, 1, 4)), 1e-5f)
+        << "the arc's top is half the control's height";
 }
 
 TEST_F(TransitionGeometryTest, ThePathBuilderFollowsItsPathWithoutEvents) {
@@ -200,9 +231,10 @@ TEST_F(TransitionGeometryTest, ASectionWhosePathCannotCarryThePlayerIsReportedBy
     jump->Transition()->OverrideConnectedSection(glide);
     glide->Transition()->OverrideConnectedSection(last);
     runtime.Step(0.02f);
-    EXPECT_EQ(log.Texts(Engine::LogType::Error),
-              std::vector<std::string>{"Glide: the transition to Last cannot carry the player: its path has no "
-                                       "jump start and jump ending events"});
+    EXPECT_EQ(
+        log.Texts(Engine::LogType::Error),
+        std::vector<std::string>{"Glide: the transition to Last cannot carry the player: its path has no "
+                                 "jump start and jump ending events"});
 }
 
 } // namespace
