@@ -92,6 +92,10 @@ void SectionTransition::CheckCarriesThePlayer() const {
     if (!_transition || !_transition->Valid() || !connected) {
         return;
     }
+    if (_transition->Speed() <= 0) {
+        Engine::Log::Error(fmt::format("{0}: the transition to {1} never arrives: its speed is {2}",
+                                       Owner().Name(), connected->Owner().Name(), _transition->Speed()));
+    }
     std::vector<Engine::Vector3> points;
     std::vector<PositionEventDefinition> events;
     _transition->FillPathData(GetTransform(), points, events);
