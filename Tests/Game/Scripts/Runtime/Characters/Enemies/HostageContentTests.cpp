@@ -46,6 +46,7 @@ TEST_F(HostageContentTest, AHostageInACageIsSavedWhenTheCageBreaksAndRunsToThePl
     EXPECT_EQ(TriggersSeen(o, "Help"), 1) << "it calls for help when its section starts";
     Seconds(0.5f);
 
+    cage->OnActorActivated(); // a cage opens only once its section has switched it on
     cage->DestructCage();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], hostage);
@@ -89,6 +90,7 @@ TEST_F(HostageContentTest, OnlyHostagesLeftStartsARepeatingCallThatTheCageBreakS
     countCalls(4.5f);
     EXPECT_GE(calls, 2);
     EXPECT_LE(calls, 4);
+    cage->OnActorActivated();
     cage->DestructCage();
     calls = 0;
     countCalls(5);
