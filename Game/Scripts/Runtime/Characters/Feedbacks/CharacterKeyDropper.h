@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
+#include "Game/Scripts/Runtime/Chests/KeyDropPoint.h"
+#include "Game/Scripts/Runtime/Damage/DamageResult.h"
+
+namespace Game::Scripts::Runtime::Characters {
+
+class DamagableCharacter;
+
+// Asks the key drop point on its own object for a key where the character's hips lie when it dies.
+class CharacterKeyDropper : public CharacterModule {
+public:
+    Game::Scripts::Runtime::Chests::KeyDropPoint* DropPoint() const { return m_dropPoint.Get(); }
+
+    void OnDestroy() override;
+
+    static void Reflect(Engine::TypeBuilder<CharacterKeyDropper>& type);
+
+protected:
+    void Init() override;
+
+private:
+    void OnDied(const DamageResult& result);
+    void Unsubscribe();
+
+    Engine::Ref<Game::Scripts::Runtime::Chests::KeyDropPoint> m_dropPoint;
+    DamagableCharacter* m_damagable = nullptr;
+    Engine::Ref<Engine::Component> m_damagableComponent;
+};
+
+} // namespace Game::Scripts::Runtime::Characters

@@ -1,0 +1,1 @@
+tv_tests(NAME GameCharacterFeedbacksTests DIR Game/Scripts/Runtime/Characters/Feedbacks DEPS GameCharacterFeedbacks)
