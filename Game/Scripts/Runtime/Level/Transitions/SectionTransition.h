@@ -63,6 +63,8 @@ public:
     void OnStart() override;
 
 private:
+    static Engine::Routine Run(Engine::Ref<SectionTransition> self, Engine::Ref<Characters::Player> player,
+                               bool immediate);
     // Reports a transition that would stop the level half way: a path without the jump events, which
     // the player refuses, or a speed that never gets anywhere.
     void CheckCarriesThePlayer() const;
