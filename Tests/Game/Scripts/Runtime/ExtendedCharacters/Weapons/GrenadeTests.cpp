@@ -3,6 +3,7 @@
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Engine/Physics/Colliders/Collider.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Game/Scripts/Runtime/Rope/Components/AnchorPoint.h"
 #include "Game/Scripts/Runtime/Rope/Components/Rope.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
@@ -240,4 +241,32 @@ TEST_F(GrenadeTest, AGrenadeReleasedWithoutExplodingStillUntiesItsRopesAndForget
     EXPECT_FALSE(rope->CurrentConnection());
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(own, wielder));
     EXPECT_FALSE(grenade->Armed());
+}
+
+TEST_F(GrenadeTest, AnArmedGrenadeClicksUntilItExplodesWithItsSound) {
+    ASSERT_TRUE(loaded);
+    auto* click = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>("Click");
+    auto* bang = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>("Bang");
+    int clicks = 0;
+    int bangs = 0;
+    click->Invoked().Subscribe(this, [&] { ++clicks; });
+    bang->Invoked().Subscribe(this, [&] { ++bangs; });
+
+    Grenade* grenade = TakeGrenade();
+    grenade->ClickTimerData().Enabled = true;
+    grenade->ClickTimerData().Value.Sound().SetReference(click);
+    grenade->ExplosionSound().Enabled = true;
+    grenade->ExplosionSound().Value.GetEvent().SetReference(bang);
+    grenade->ReturnToPool();
+    ASSERT_EQ(pool.Get(), grenade) << "clicking starts when the grenade is taken out";
+    grenade->StartExplodeTimer();
+    Frames(45);
+    EXPECT_EQ(clicks, 3) << "two clicks over half a second, a pause, the next burst";
+    EXPECT_EQ(bangs, 0);
+    Frames(60);
+    EXPECT_FALSE(grenade->Armed());
+    EXPECT_EQ(bangs, 1);
+    const int atExplosion = clicks;
+    Frames(100);
+    EXPECT_EQ(clicks, atExplosion) << "a pooled grenade is silent";
 }
