@@ -270,3 +270,17 @@ TEST_F(GrenadeTest, AnArmedGrenadeClicksUntilItExplodesWithItsSound) {
     Frames(100);
     EXPECT_EQ(clicks, atExplosion) << "a pooled grenade is silent";
 }
+
+TEST_F(GrenadeTest, AGrenadeNoPoolMadeExplodesOnceEvenWhenAHitAsksAgain) {
+    ASSERT_TRUE(loaded);
+    Engine::SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("grenade-template"));
+    auto* grenade = o->GetComponent<Grenade>();
+    Victim* victim = MakeVictim({0, 0, 0.5f}, {{0, 0, 0}}, false);
+    victim->onHit = [&] { grenade->Explode(); };
+    Frames(1);
+    ASSERT_TRUE(grenade->Armed()) << "armed from the start";
+    grenade->Explode();
+    grenade->Explode();
+    EXPECT_EQ(victim->hits.size(), 1u);
+    EXPECT_FALSE(grenade->Armed());
+}
