@@ -84,11 +84,11 @@ void RevivePanel::Revive() {
     }
     m_answered = true;
     player->Revive();
-    std::vector<Enemy*> enemies;
-    if (Game::Scripts::Runtime::Level::LevelSection* section =
-            Game::Scripts::Runtime::Level::LevelSection::ActiveSection()) {
-        enemies = section->Owner().GetComponentsInChildren<Enemy>(true);
-    }
+    static const std::vector<Enemy*> none;
+    const Game::Scripts::Runtime::Level::LevelSection* section =
+        Game::Scripts::Runtime::Level::LevelSection::ActiveSection();
+    // A copy: the kills may change the section's live list.
+    const std::vector<Enemy*> enemies = section ? section->Enemies() : none;
     Enemy::KillAllOnPlayerRevive(enemies, *player);
     if (auto* root = _rootMenu.Get()) {
         root->Close();

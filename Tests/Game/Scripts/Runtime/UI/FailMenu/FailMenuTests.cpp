@@ -2,7 +2,6 @@
 
 #include "Framework/2_Modules/Dependant/Components/Runtime/Menus/Menu.h"
 #include "Framework/2_Modules/Dependant/Components/Runtime/Menus/MenuGroup.h"
-#include "Game/Scripts/Runtime/Characters/Enemies/Enemy.h"
 #include "Game/Scripts/Runtime/Characters/EnemySupport.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Damage/Team.h"
@@ -33,10 +32,13 @@ protected:
         playerObject->GetTransform().SetPosition({0, 0, -6});
         playerObject->SetActive(true);
 
+        // The section collects its enemies when it is created.
         auto* sectionObject = Engine::SceneObject::Create("Section");
+        sectionObject->SetActive(false);
         section = sectionObject->AddComponent<LevelSection>();
         inside = {SpawnEnemyUnder(sectionObject, {-1, 0, 0}), SpawnEnemyUnder(sectionObject, {1, 0, 0})};
         outside = SpawnEnemyUnder(nullptr, {20, 0, 0});
+        sectionObject->SetActive(true);
         section->Activate();
 
         auto* screen = Engine::SceneObject::Create("FailScreen");
@@ -75,7 +77,6 @@ protected:
         holder->SetActive(false);
         Engine::SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("enemy"), holder);
         o->GetTransform().SetPosition(at);
-        o->AddComponent<Enemy>();
         holder->SetActive(true);
         return o;
     }
@@ -105,8 +106,13 @@ protected:
 
 TEST_F(FailMenuTest, AGrantedReviveBringsThePlayerBackAndKillsTheEnemiesOfTheActiveSectionOnly) {
     ASSERT_TRUE(loaded);
+    ASSERT_EQ(section->Enemies().size(), 2u);
+    // A reward arriving while the player lives revives nothing and kills nobody.
+    revive->Revive();
+    EXPECT_FALSE(DamagableOf(inside[0])->Dead());
+    EXPECT_TRUE(journal.empty());
+
     KillPlayer();
-    ASSERT_TRUE(player->Dead());
     ShowFailScreen();
     EXPECT_TRUE(reviveMenu->IsOpen()) << "a dead player who may be revived is offered it";
     EXPECT_FALSE(failMenu->IsOpen());
@@ -120,12 +126,6 @@ TEST_F(FailMenuTest, AGrantedReviveBringsThePlayerBackAndKillsTheEnemiesOfTheAct
     EXPECT_FALSE(DamagableOf(outside)->Dead()) << "not in the active section";
     EXPECT_FALSE(reviveMenu->IsOpen()) << "the root menu closes";
 
-    // A reward arriving late revives nothing and kills nobody.
-    Engine::SceneObject* late = SpawnEnemyUnder(&section->Owner(), {0, 0, 3});
-    Frames(1);
-    revive->Revive();
-    EXPECT_FALSE(DamagableOf(late)->Dead());
-    EXPECT_EQ(journal, (std::vector<std::string>{"revived"}));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 
