@@ -134,6 +134,23 @@ TEST_F(GameProgramTest, ALevelThatCannotBeLoadedStopsTheRunNamingItAndTheComplet
     EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
 }
 
+TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSection) {
+    // The second level waits for ever once its first section is cleared.
+    const fs::path content = CopyContent();
+    const fs::path level = content / "Scenes" / "Level2.json";
+    std::string text = ReadText(level);
+    const std::string wait = "\"_finishDelay\": 0.5";
+    ASSERT_NE(text.find(wait), std::string::npos);
+    text.replace(text.find(wait), wait.size(), "\"_finishDelay\": 100000");
+    std::ofstream(level) << text;
+    const Result r = Run("--quiet --content '" + content.string() + "' --storage '" + storage().string() +
+                         "' --frames 100000 --complete-levels 3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("The level Level2 was not ended within"));
+    EXPECT_THAT(r.err, HasSubstr("(section Section0)"));
+    EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
+}
+
 TEST_F(GameProgramTest, FramesRunningOutBeforeTheCompletionsAreMadeIsAnError) {
     const Result r = Run(Play("--quiet --frames 2 --complete-levels 1"));
     EXPECT_EQ(r.status, 1);

@@ -189,7 +189,6 @@ void SectionsManager::OnCreate() {
     Hostage::sSaved.Subscribe<&SectionsManager::HostageSaved>(this);
     Player::sDied.Subscribe<&SectionsManager::PlayerOnDied>(this);
     Player::sReviveRejected.Subscribe<&SectionsManager::PlayerOnReviveRejected>(this);
-    m_created = true;
 
     // 9. The activation events are raised for this level even when the section was marked active.
     m_firstSection->Deactivate();
@@ -208,10 +207,9 @@ void SectionsManager::OnStart() {
     UpdateFinishBehaviour();
 }
 
+// Whatever creation got to before a fault is taken back: removing a subscription never made does
+// nothing.
 void SectionsManager::OnDestroy() {
-    if (!m_created) {
-        return;
-    }
     LevelSection::sSectionActivated.Unsubscribe<&SectionsManager::OnSectionActivated>(this);
     DamagableCharacter::sDied.Unsubscribe<&SectionsManager::DamagableCharacterOnDeath>(this);
     Hostage::sSaved.Unsubscribe<&SectionsManager::HostageSaved>(this);
@@ -227,6 +225,9 @@ void SectionsManager::OnDestroy() {
         if (m_hostageModeSubscribed) {
             _isHostageInProgress.ValueChanged().Unsubscribe<&SectionsManager::OnUseHostageChanged>(this);
         }
+    } catch (const Engine::NullReferenceError&) {
+    }
+    try {
         _gameEvents.LevelStarted().Invoked().Unsubscribe<&SectionsManager::LevelStartEventOnInvoked>(this);
     } catch (const Engine::NullReferenceError&) {
     }
