@@ -391,6 +391,21 @@ TEST_F(SectionsManagerTest, HostageModeFromAModelPropertyIsHeardOnlyUntilTheLeve
     EXPECT_EQ(LevelSection::ActiveSection(), nullptr);
 }
 
+TEST_F(SectionsManagerTest, AnEnemyKilledBeforeItsSectionIsActiveCompletesThatSectionWhenItComes) {
+    Build({{1, 0, 1}, {1, 0, -1}});
+    Start();
+    Kill(1, 0); // reached early, from the first section
+    EXPECT_EQ(PropertyValue<std::int32_t>("level-kills"), 0);
+    Kill(0, 0);
+    Seconds(2);
+    EXPECT_EQ(transitionsEnded, 1);
+    EXPECT_EQ(LevelSection::ActiveSection(), nullptr) << "the second section cleared as it came";
+    EXPECT_EQ(PropertyValue<std::int32_t>("level-kills"), 2);
+    EXPECT_NEAR(PropertyValue<float>("level-ui-progress"), 1, 1e-5f);
+    Seconds(1);
+    EXPECT_TRUE(manager->LevelWon());
+}
+
 TEST_F(SectionsManagerTest, ALevelWithoutAStartSectionDoesNotStart) {
     withStartSection = false;
     Build({{1, 0, -1}});
