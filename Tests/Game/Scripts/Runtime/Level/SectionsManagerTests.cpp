@@ -58,7 +58,7 @@ private:
 };
 
 // One section of the test level: its counted actors and where its transition leads (-1: none).
-struct SectionSpec {
+struct SectionLayout {
     int enemies = 0;
     int hostages = 0;
     int next = -1;
@@ -100,11 +100,11 @@ protected:
         return runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModelProperty<T>>(id)->Value();
     }
 
-    json Section(int i, const SectionSpec& spec) const {
+    json Section(int i, const SectionLayout& layout) const {
         const std::string id = "section" + std::to_string(i);
         const float z = static_cast<float>(i) * 10;
         json children = json::array({{{"name", "Stand"}, {"id", id + "-stand"}, {"position", {0, 0, z}}}});
-        for (int e = 0; e < spec.enemies; ++e) {
+        for (int e = 0; e < layout.enemies; ++e) {
             children.push_back(
                 {{"name", "Enemy" + std::to_string(e)},
                  {"position", {static_cast<float>(e), 0, z + 4}},
@@ -113,7 +113,7 @@ protected:
                                {{"$type", "Game.Scripts.Runtime.Characters.DamagableCharacter"}},
                                {{"$type", "Game.Scripts.Runtime.Characters.Enemy"}}})}});
         }
-        for (int h = 0; h < spec.hostages; ++h) {
+        for (int h = 0; h < layout.hostages; ++h) {
             json hostage = {
                 {"name", "Hostage"},
                 {"components", json::array({{{"$type", "Character"}},
@@ -124,8 +124,8 @@ protected:
                                 {"children", json::array({hostage})}});
         }
         json transition = {{"$type", "Game.Scripts.Runtime.Level.Transitions.SectionTransition"}};
-        if (spec.next >= 0) {
-            const std::string next = "section" + std::to_string(spec.next);
+        if (layout.next >= 0) {
+            const std::string next = "section" + std::to_string(layout.next);
             transition["_connectedSection"] = next;
             transition["_transition"] = {
                 {"$type", "Game.Scripts.Runtime.Level.Transitions.TwoPointTransition"},
@@ -147,7 +147,7 @@ protected:
     }
 
     // Builds and starts the level; the manager comes one frame after the sections and the player.
-    void Build(const std::vector<SectionSpec>& sections, bool hostageLevel = false, int winInterType = 0,
+    void Build(const std::vector<SectionLayout>& sections, bool hostageLevel = false, int winInterType = 0,
                float finishDelay = 0.5f) {
         ++builds;
         runtime.Assets()
@@ -248,7 +248,7 @@ protected:
 struct ClearCase {
     const char* name;
     bool hostageLevel;
-    std::vector<SectionSpec> sections;
+    std::vector<SectionLayout> sections;
     // Steps before the start ("early") and after it.
     std::vector<std::pair<char, std::pair<int, int>>> early;
     std::vector<std::pair<char, std::pair<int, int>>> steps;
