@@ -29,7 +29,8 @@ public:
     void SelectSection(const std::vector<T*>& actors) {
         CurrentSelectionProgressActors.clear();
         SelectedProgressCount = 0;
-        for (T* actor : actors) {
+        for (T* typed : actors) {
+            Engine::Component* actor = typed;
             if (actor && actor->Owner().ActiveInHierarchy() &&
                 AddUnique(CurrentSelectionProgressActors, actor)) {
                 ++SelectedProgressCount;

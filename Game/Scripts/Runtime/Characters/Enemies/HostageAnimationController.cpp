@@ -1,6 +1,7 @@
 #include "Game/Scripts/Runtime/Characters/Enemies/HostageAnimationController.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Game/Scripts/Runtime/Characters/Animations/AnimationsController.h"
 
 namespace Game::Scripts::Runtime::Characters {
 
@@ -19,15 +20,20 @@ void HostageAnimationController::SetController(Engine::Animator* animator) {
     _controller.Reset(animator);
 }
 
-void HostageAnimationController::OnCreate() {
-    // Content that names no animator gets the first one below, as the editor would have filled in.
-    if (!_controller.WasAssigned()) {
-        _controller.Reset(GetComponentInChildren<Engine::Animator>(true));
+Engine::Animator* HostageAnimationController::Controller() const {
+    if (_controller.WasAssigned()) {
+        return _controller.Get();
     }
+    // Content names no animator: the character's animated rig (it comes from a pool, so no template
+    // can name it), else the first animator below.
+    if (AnimationsController* animations = Animations(); animations && animations->Animator()) {
+        return animations->Animator();
+    }
+    return GetComponentInChildren<Engine::Animator>(true);
 }
 
 void HostageAnimationController::SetTrigger(const std::string& name) {
-    if (Engine::Animator* animator = _controller.Get()) {
+    if (Engine::Animator* animator = Controller()) {
         animator->SetTrigger(name);
     }
 }

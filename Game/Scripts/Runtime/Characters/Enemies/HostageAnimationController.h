@@ -22,13 +22,11 @@ public:
     void StartRun() { SetTrigger(_runTrigger); }
     void SetTrigger(const std::string& name);
 
-    Engine::Animator* Controller() const { return _controller.Get(); }
+    Engine::Animator* Controller() const;
     void SetController(Engine::Animator* animator);
     const std::string& HelpTrigger() const { return _helpTrigger; }
     const std::string& HappyTrigger() const { return _happyTrigger; }
     const std::string& RunTrigger() const { return _runTrigger; }
-
-    void OnCreate() override;
 
 protected:
     void Init() override {}

@@ -1,6 +1,7 @@
 #include "Game/Scripts/Runtime/Characters/Enemies/LevelObjectAbSelector.h"
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 
@@ -31,6 +32,8 @@ void LevelObjectAbSelector::OnEnable() {
     if (_rawParams.HasReference()) {
         _rawParams.VoidValueChanged().Subscribe<&LevelObjectAbSelector::OnRawParamsChanged>(this);
         m_listensToParams = true;
+    } else {
+        Engine::Log::ErrorF("LevelObjectAbSelector ({0}): no parameters property", Owner().Name());
     }
     UpdateState();
 }
@@ -67,7 +70,7 @@ void LevelObjectAbSelector::StopListeningToParams() {
 
 void LevelObjectAbSelector::UpdateState() {
     if (_rawParams.HasReference()) {
-        const std::string raw = _rawParams.Value();
+        const std::string raw = _rawParams.Value().value_or(std::string());
         if (!(m_hasRejectedRaw && raw == m_rejectedRaw)) {
             // A malformed text keeps the values the set had and logs its one error line.
             if (m_params.TryParse(raw)) {

@@ -30,7 +30,7 @@ public:
 
     // Authoring from code (the editor's fields).
     Tavrin::MVVM::Runtime::GameEventsInterface& GameEvents() { return _gameEvents; }
-    Tavrin::MVVM::Runtime::Property<std::string>& RawParams() { return _rawParams; }
+    Tavrin::MVVM::Runtime::Property<Tavrin::MVVM::Runtime::NullableString>& RawParams() { return _rawParams; }
     void SetIsSpecialGroup(bool special) { _isSpecialGroup = special; }
     void SetVisualPoint(Engine::SceneObject* visual) { _visualPoint.Reset(visual); }
 
@@ -44,7 +44,7 @@ private:
     void UpdateState();
 
     Tavrin::MVVM::Runtime::GameEventsInterface _gameEvents;
-    Tavrin::MVVM::Runtime::Property<std::string> _rawParams;
+    Tavrin::MVVM::Runtime::Property<Tavrin::MVVM::Runtime::NullableString> _rawParams;
     bool _isSpecialGroup = false;
     Engine::Ref<Engine::SceneObject> _visualPoint;
 

@@ -40,6 +40,8 @@ protected:
         o->AddComponent<Character>();
         auto* hostage = o->AddComponent<Hostage>();
         Frames(1);
+        // A cage opens only once its section has switched it on.
+        cage->OnActorActivated();
         return hostage;
     }
 

@@ -1,0 +1,1 @@
+tv_tests(NAME GameCharacterCombatTests DIR Game/Scripts/Runtime/Characters/Combat DEPS GameCharacterCombat)
