@@ -9,11 +9,24 @@
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Engine/Physics/Colliders/Collider.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Game/Scripts/Runtime/Characters/Enemies/Enemy.h"
+#include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
 #include "Game/Scripts/Runtime/Level/Transitions/SectionTransition.h"
 
 namespace Game::Scripts::Runtime::Level {
 
 namespace {
+template <typename T>
+const std::vector<T*>& Live(const std::vector<Engine::Ref<T>>& found, std::vector<T*>& live) {
+    live.clear();
+    for (const Engine::Ref<T>& ref : found) {
+        if (T* t = ref.Get()) {
+            live.push_back(t);
+        }
+    }
+    return live;
+}
+
 Engine::Ref<LevelSection>& ActiveRef() {
     static Engine::Ref<LevelSection> active;
     return active;
@@ -40,6 +53,20 @@ LevelSection* LevelSection::ActiveSection() {
 
 void LevelSection::OnCreate() {
     Ensure();
+    for (Characters::Enemy* enemy : GetComponentsInChildren<Characters::Enemy>(true)) {
+        _enemies.emplace_back(enemy);
+    }
+    for (Characters::Hostage* hostage : GetComponentsInChildren<Characters::Hostage>(true)) {
+        _hostages.emplace_back(hostage);
+    }
+}
+
+const std::vector<Characters::Enemy*>& LevelSection::Enemies() const {
+    return Live(_enemies, _liveEnemies);
+}
+
+const std::vector<Characters::Hostage*>& LevelSection::Hostages() const {
+    return Live(_hostages, _liveHostages);
 }
 
 void LevelSection::Ensure() {

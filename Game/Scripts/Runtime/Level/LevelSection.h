@@ -20,6 +20,11 @@ class Collider;
 class Rigidbody;
 } // namespace Engine
 
+namespace Game::Scripts::Runtime::Characters {
+class Enemy;
+class Hostage;
+} // namespace Game::Scripts::Runtime::Characters
+
 namespace Game::Scripts::Runtime::Level {
 
 namespace Transitions {
@@ -56,6 +61,11 @@ public:
     Engine::Bounds Bounds() const;
     // The transition of this section's object, looked up once.
     Transitions::SectionTransition* Transition() const;
+
+    // The enemies and hostages below the section (switched-off ones included), found when it was
+    // created; those destroyed since are left out.
+    const std::vector<Characters::Enemy*>& Enemies() const;
+    const std::vector<Characters::Hostage*>& Hostages() const;
 
     // The actors inside the box, in the order they entered. Actors that were destroyed are left out;
     // those whose colliders all went are told they left first.
@@ -106,6 +116,10 @@ private:
     /// Raised when the section becomes active.
     Tavrin::Core::Runtime::Optional<Tavrin::MVVM::Runtime::Event<>> _zoneActivationEvent;
 
+    std::vector<Engine::Ref<Characters::Enemy>> _enemies;
+    std::vector<Engine::Ref<Characters::Hostage>> _hostages;
+    mutable std::vector<Characters::Enemy*> _liveEnemies;
+    mutable std::vector<Characters::Hostage*> _liveHostages;
     Engine::Ref<Engine::Rigidbody> _body;
     Engine::Ref<Engine::BoxCollider> _box;
     mutable Engine::Ref<Transitions::SectionTransition> _transition;

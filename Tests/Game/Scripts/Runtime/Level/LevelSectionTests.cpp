@@ -7,6 +7,10 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Events/Events.h"
+#include "Game/Scripts/Runtime/Characters/Base/Character.h"
+#include "Game/Scripts/Runtime/Characters/Enemies/Enemy.h"
+#include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
+#include "Game/Scripts/Runtime/Level/Actors/Cage.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/Transitions/SectionTransition.h"
 
@@ -217,6 +221,36 @@ TEST_F(LevelSectionTest, StaticCollidersAndBodiesThatStartInsideAreEnteredAndAct
     EXPECT_EQ(journal,
               (std::vector<std::string>{"Lever:enter A", "Guard:enter A", "Lever:activated",
                                         "Guard:activated", "Lever:deactivated", "Guard:deactivated"}));
+}
+
+TEST_F(LevelSectionTest, EnemiesAndHostagesBelowAreCollectedSwitchedOffOnesIncludedAndDestroyedOnesDropOut) {
+    using Game::Scripts::Runtime::Characters::Enemy;
+    using Game::Scripts::Runtime::Characters::Hostage;
+    // Built switched off, as a scene is loaded: the section finds what is below it when it comes up.
+    auto* o = Engine::SceneObject::Create("A");
+    o->SetActive(false);
+    o->AddComponent<LevelSection>();
+    auto character = [](const std::string& name, Engine::SceneObject* parent) {
+        auto* c = Engine::SceneObject::Create(name, parent);
+        c->AddComponent<::Character>();
+        return c;
+    };
+    auto* guard = character("Guard", o)->AddComponent<Enemy>();
+    auto* group = Engine::SceneObject::Create("Group", o);
+    auto* sleeper = character("Sleeper", group)->AddComponent<Enemy>();
+    group->SetActive(false);
+    auto* cage = Engine::SceneObject::Create("Cage", o);
+    cage->AddComponent<Game::Scripts::Runtime::Level::Cage>();
+    auto* hostage = character("Hostage", cage)->AddComponent<Hostage>();
+    // Elsewhere: not this section's.
+    character("Stranger", nullptr)->AddComponent<Enemy>();
+    o->SetActive(true);
+    auto* section = o->GetComponent<LevelSection>();
+    EXPECT_EQ(section->Enemies(), (std::vector<Enemy*>{guard, sleeper}));
+    EXPECT_EQ(section->Hostages(), std::vector<Hostage*>{hostage});
+    Engine::Destroy(&static_cast<Engine::Component*>(guard)->Owner());
+    Frames(1);
+    EXPECT_EQ(section->Enemies(), std::vector<Enemy*>{sleeper});
 }
 
 TEST_F(LevelSectionTest, TheStartPointPoseIsCopiedToATransform) {

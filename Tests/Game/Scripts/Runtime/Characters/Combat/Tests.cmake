@@ -1,1 +1,1 @@
-tv_tests(NAME GameCharacterCombatTests DIR Game/Scripts/Runtime/Characters/Combat DEPS GameCharacterCombat)
+tv_tests(NAME GameCharacterCombatTests DIR Game/Scripts/Runtime/Characters/Combat DEPS GameCharacterCombat GameEnemies)
