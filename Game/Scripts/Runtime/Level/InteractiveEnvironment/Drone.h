@@ -92,6 +92,16 @@ public:
     Engine::Vector3 FlyDirection() const { return m_flyDirection; }
     Rope* CurrentRope() const { return m_rope.Get(); }
 
+    // Authoring from code (the editor's fields), before the drone is created.
+    void SetTutorial(Engine::Component* tutorial) { _tutorial.Reset(tutorial); }
+    void SetDynamicFlyOutType(Tavrin::MVVM::Runtime::Property<int> type) {
+        _dynamicFlyOutType = std::move(type);
+    }
+    void
+    SetActivationSound(Tavrin::MVVM::Runtime::Event<Tavrin::Core::Runtime::Audio::AudioEventData> sound) {
+        _activationSound = std::move(sound);
+    }
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -68,6 +68,9 @@ public:
     void SetDamage(float damage) { _damage = damage; }
     void SetOnlyWithBones(bool onlyWithBones) { _onlyWithBones = onlyWithBones; }
     void SetInteractWithPlayer(bool interact) { _interactWithPlayer = interact; }
+    void SetExplosionSound(Tavrin::MVVM::Runtime::Event<Tavrin::Core::Runtime::Audio::AudioEventData> sound) {
+        _explosionSound = std::move(sound);
+    }
 
     static void Reflect(Engine::TypeBuilder<ExplosionObject>& type);
 

@@ -1,8 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/ActiveRagdoll.h"
+#include "Game/Scripts/Runtime/Characters/Ragdoll/BoneComponent.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/RigController.h"
 #include "Game/Scripts/Runtime/Damage/DefaultDamageDealer.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Weapons/Grenade.h"
@@ -10,6 +14,7 @@
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Drone.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ExplosionObject.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/SpikeWall.h"
+#include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Rope/Components/Rope.h"
 #include "Game/Scripts/Runtime/Rope/Connections/ConnectionPoint.h"
 #include "HazardPropsSupport.h"
@@ -19,11 +24,14 @@ namespace HazardPropsTests {
 using Game::Scripts::Runtime::Characters::ActiveRagdoll;
 using Game::Scripts::Runtime::Characters::DamagableCharacter;
 using Game::Scripts::Runtime::ExtendedCharacters::Glider::Grenade;
+using Game::Scripts::Runtime::Level::LevelSection;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::DamageDealer;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::Drone;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::ExplosionObject;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::SpikeWall;
 using Game::Scripts::Runtime::Weapons::ConnectionPoint;
+using Tavrin::Core::Runtime::Audio::AudioEvent;
+using Tavrin::Core::Runtime::Audio::AudioEventData;
 
 // Enemies, ropes, grenades and the props from the shipped content; every hit and death recorded.
 class PropsScene : public PropsTest {
@@ -234,6 +242,131 @@ TEST_F(PropsScene, AnEnemyDroppedIntoTheDeathWallDies) {
     ASSERT_TRUE(StepUntil([&] { return !deaths.empty(); }, 200));
     EXPECT_EQ(deaths, std::vector<DamagableCharacter*>{DamagableOf(enemy)});
     EXPECT_TRUE(DamagableOf(enemy)->Dead());
+}
+
+// A section box around the given point holding what stands there.
+LevelSection* MakeSection(Engine::Vector3 at, float size) {
+    auto* o = Engine::SceneObject::Create("Section");
+    o->GetTransform().SetPosition(at);
+    auto* section = o->AddComponent<LevelSection>();
+    o->GetComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(size));
+    return section;
+}
+
+TEST_F(PropsScene, TheExplosionIsHeardOnlyWhileItsSectionIsActive) {
+    auto* boom = runtime.Assets().Create<AudioEvent>("Boom");
+    int heard = 0;
+    boom->Invoked().Subscribe(this, [&] { ++heard; });
+    Tavrin::MVVM::Runtime::Event<AudioEventData> sound;
+    sound.SetReference(boom);
+    auto explodeOnce = [&](bool activate) {
+        Engine::SceneObject* enemy = Spawn("enemy", {0, 0, 0});
+        auto* barrel = Spawn("explosive-barrel", {0, 1, 0.8f})->GetComponent<ExplosionObject>();
+        barrel->SetExplosionSound(sound);
+        LevelSection* section = MakeSection({0, 1, 0.8f}, 1);
+        Frames(2);
+        if (activate) {
+            section->Activate();
+            section->ActivateActors();
+        }
+        EXPECT_EQ(barrel->ActiveInSection(), activate);
+        barrel->Explode();
+        EXPECT_TRUE(barrel->Exploded());
+        section->Deactivate();
+        Engine::Destroy(enemy);
+        Engine::Destroy(&section->Owner());
+        Frames(1);
+    };
+    explodeOnce(false);
+    EXPECT_EQ(heard, 0);
+    explodeOnce(true);
+    EXPECT_EQ(heard, 1);
+    boom->Invoked().Unsubscribe(this);
+}
+
+TEST_F(PropsScene, ATornOffBoneInTheRadiusTakesNoExplosionDamage) {
+    Engine::SceneObject* enemy = Spawn("enemy", {0, 0, 0});
+    auto* arm = BoneBody(enemy, Engine::HumanBone::LeftLowerArm)
+                    ->GetComponent<Game::Scripts::Runtime::Characters::Ragdoll::BoneComponent>();
+    ASSERT_NE(arm, nullptr);
+    arm->ForceBreak(10000);
+    Frames(2);
+    // Carry the torn-off forearm away, and blow up beside it only.
+    for (auto* body : arm->Owner().GetComponentsInChildren<Engine::Rigidbody>()) {
+        body->SetIsKinematic(true);
+        body->GetTransform().SetPosition(body->Position() + Engine::Vector3(0, 0, 20));
+    }
+    Frames(1);
+    const int before = HitsOf(DamagableOf(enemy));
+    auto* barrel = Spawn("explosive-barrel", arm->GetTransform().Position() + Engine::Vector3(0, 0, 0.5f))
+                       ->GetComponent<ExplosionObject>();
+    barrel->Explode();
+    EXPECT_EQ(HitsOf(DamagableOf(enemy), barrel), 0);
+    EXPECT_EQ(HitsOf(DamagableOf(enemy)), before);
+}
+
+TEST_F(PropsScene, AModelValueChoosesTheFlyOutTypeUntilTheDroneIsHooked) {
+    auto* type = runtime.Assets().Create<Tavrin::MVVM::Runtime::Members::IntProperty>("DroneType");
+    type->SetValue(1);
+    Tavrin::MVVM::Runtime::Property<int> reference;
+    reference.SetReference(type);
+    auto* holder = Engine::SceneObject::Create("holder");
+    holder->SetActive(false);
+    auto* drone = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("drone-fly-up"), holder)
+                      ->GetComponent<Drone>();
+    drone->SetDynamicFlyOutType(reference);
+    holder->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(drone->GetFlyOutType(), Drone::FlyOutType::Kamikaze);
+    EXPECT_FLOAT_EQ(drone->CurrentFlyValues().FlyOffDuration, 3);
+    type->SetValue(0);
+    EXPECT_EQ(drone->GetFlyOutType(), Drone::FlyOutType::FlyUp);
+    EXPECT_FLOAT_EQ(drone->CurrentFlyValues().FlyOffDuration, 1.5f);
+
+    auto* post = Make("Post", drone->GetTransform().Position() + Engine::Vector3(0, -3, 0));
+    post->AddComponent<Engine::BoxCollider>();
+    auto* body = drone->GetComponent<Engine::Rigidbody>();
+    Tie(ConnectionPoint::Static(&post->GetTransform(), post->GetTransform().Position(), {0, 1, 0}),
+        ConnectionPoint::Dynamic(body, body->Position(), {0, -1, 0}));
+    ASSERT_TRUE(drone->Hooked());
+    type->SetValue(1);
+    EXPECT_EQ(drone->GetFlyOutType(), Drone::FlyOutType::FlyUp) << "a hooked drone keeps its type";
+    // Switched off, it no longer follows the value.
+    holder->SetActive(false);
+    type->SetValue(0);
+    type->SetValue(1);
+    EXPECT_EQ(drone->GetFlyOutType(), Drone::FlyOutType::FlyUp);
+}
+
+TEST_F(PropsScene, ARevivedPlayerSendsAnIdleActiveDroneUp) {
+    auto* idle = Spawn("drone-kamikaze", {0, 2, 5})->GetComponent<Drone>();
+    auto* notInPlay = Spawn("drone-fly-up", {3, 2, 5})->GetComponent<Drone>();
+    idle->OnActorActivated();
+    notInPlay->OnActorActivated();
+    notInPlay->OnActorDeactivated();
+    const float startY = idle->GetTransform().Position().y;
+    Game::Scripts::Runtime::Characters::Player::sRevived.Raise();
+    EXPECT_TRUE(idle->Hooked());
+    EXPECT_EQ(idle->GetFlyOutType(), Drone::FlyOutType::FlyUp);
+    EXPECT_FALSE(notInPlay->Hooked());
+    Frames(60);
+    EXPECT_GT(idle->GetTransform().Position().y, startY + 1);
+    Frames(60);
+    EXPECT_FALSE(idle->Hooked());
+    EXPECT_FALSE(idle->Dead());
+}
+
+TEST_F(PropsScene, DestroyingADroneMidFlightStopsItsTimerAndTween) {
+    auto* drone = Spawn("drone-fly-up", {0, 2, 5})->GetComponent<Drone>();
+    drone->OnActorActivated();
+    Game::Scripts::Runtime::Characters::Player::sRevived.Raise();
+    Frames(20);
+    ASSERT_TRUE(drone->FlyingOff());
+    Engine::Destroy(&drone->Owner());
+    Frames(100);
+    Game::Scripts::Runtime::Characters::Player::sRevived.Raise();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 
 } // namespace HazardPropsTests
