@@ -11,6 +11,7 @@
 #include "Game/Scripts/Runtime/Damage/DefaultDamageDealer.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Weapons/Grenade.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/DamageDealer.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/DeathWall.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Drone.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ExplosionObject.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/SpikeWall.h"
@@ -26,6 +27,7 @@ using Game::Scripts::Runtime::Characters::DamagableCharacter;
 using Game::Scripts::Runtime::ExtendedCharacters::Glider::Grenade;
 using Game::Scripts::Runtime::Level::LevelSection;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::DamageDealer;
+using Game::Scripts::Runtime::Level::InteractiveEnvironment::DeathWall;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::Drone;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::ExplosionObject;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::SpikeWall;
@@ -58,6 +60,11 @@ protected:
         holder->SetActive(true);
         Frames(1);
         return o;
+    }
+    // The spike wall at (0, 1, 0) facing +Z and the death wall 10 m to the side.
+    void LoadHazardsScene() {
+        runtime.LoadScene(TV_CONTENT_DIR "/Scenes/Props/Hazards.json", Engine::SceneLoadMode::Additive);
+        Frames(1);
     }
     static DamagableCharacter* DamagableOf(Engine::SceneObject* enemy) {
         return enemy->GetComponent<DamagableCharacter>();
@@ -213,7 +220,8 @@ TEST_F(PropsScene, AKamikazeDroneFliesAlongItsRopeAndExplodesOnContact) {
 }
 
 TEST_F(PropsScene, AnEnemyPushedOntoTheSpikeWallIsHitAtTheIntervalAndHeld) {
-    Engine::SceneObject* wallObject = Spawn("spike-wall", {0, 1, 0});
+    LoadHazardsScene();
+    Engine::SceneObject* wallObject = &runtime.FindObjectsOfType<SpikeWall>().at(0)->Owner();
     auto* dealer = wallObject->GetComponentInChildren<DamageDealer>();
     auto* wall = wallObject->GetComponent<SpikeWall>();
     Engine::SceneObject* enemy = Spawn("enemy", {0, 0, 1.2f});
@@ -230,15 +238,18 @@ TEST_F(PropsScene, AnEnemyPushedOntoTheSpikeWallIsHitAtTheIntervalAndHeld) {
     for (const DamageResult& r : hits) {
         EXPECT_EQ(r.Damage.Dealer, dealer);
     }
-    // Held against the plane.
+    // Held against the plane: still there after it came to rest, and still hit.
     Frames(100);
-    EXPECT_LT(BoneBody(enemy, Engine::HumanBone::Spine)->Position().z, 1.2f);
+    const float z = BoneBody(enemy, Engine::HumanBone::Spine)->Position().z;
+    EXPECT_LT(z, 0.6f);
+    EXPECT_GT(HitsOf(DamagableOf(enemy)), later);
 }
 
 TEST_F(PropsScene, AnEnemyDroppedIntoTheDeathWallDies) {
     Engine::Physics::SetGravity({0, -9.81f, 0});
-    Spawn("death-wall", {0, -0.5f, 0});
-    Engine::SceneObject* enemy = Spawn("enemy", {0, 3, 0});
+    LoadHazardsScene();
+    const Engine::Vector3 wall = runtime.FindObjectsOfType<DeathWall>().at(0)->GetTransform().Position();
+    Engine::SceneObject* enemy = Spawn("enemy", wall + Engine::Vector3(0, 3.5f, 0));
     ASSERT_TRUE(StepUntil([&] { return !deaths.empty(); }, 200));
     EXPECT_EQ(deaths, std::vector<DamagableCharacter*>{DamagableOf(enemy)});
     EXPECT_TRUE(DamagableOf(enemy)->Dead());
