@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Engine/Physics/Colliders/Collider.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -120,15 +121,24 @@ void Drone::OnCreate() {
         ignorer->SetCollidersIgnoreMatrix(own, true);
         explosion->SetIsKinematic(true);
     }
+    if (_dynamicFlyOutType.Enabled && !_dynamicFlyOutType.Value.HasReference()) {
+        Engine::Log::Error(fmt::format("{0}: the drone's fly-out type names no model value; {1} is used",
+                                       Owner().Name(),
+                                       _flyOutType == FlyOutType::Kamikaze ? "Kamikaze" : "FlyUp"));
+    }
     // Without a model value the authored type chooses the fly values; left unset they would be zero
     // and the drone would never fly.
-    if (!_dynamicFlyOutType.Enabled) {
+    if (!UsesModelType()) {
         ApplyFlyOutType(static_cast<int>(_flyOutType));
     }
 }
 
+bool Drone::UsesModelType() const {
+    return _dynamicFlyOutType.Enabled && _dynamicFlyOutType.Value.HasReference();
+}
+
 void Drone::OnEnable() {
-    if (!_dynamicFlyOutType.Enabled) {
+    if (!UsesModelType()) {
         return;
     }
     _dynamicFlyOutType.Value.ValueChanged().Subscribe(this,

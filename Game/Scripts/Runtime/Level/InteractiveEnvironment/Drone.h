@@ -113,6 +113,7 @@ public:
 private:
     void OnHookCollision(const Engine::Collision& collision);
     void ApplyFlyOutType(int value);
+    bool UsesModelType() const;
     void PushFlyOffTween();
     void OnFlyOffEnded();
     void SetTutorialShown(bool shown);

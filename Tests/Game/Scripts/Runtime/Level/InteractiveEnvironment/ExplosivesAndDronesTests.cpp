@@ -349,6 +349,20 @@ TEST_F(PropsScene, AModelValueChoosesTheFlyOutTypeUntilTheDroneIsHooked) {
     EXPECT_EQ(drone->GetFlyOutType(), Drone::FlyOutType::FlyUp);
 }
 
+TEST_F(PropsScene, AModelValueThatNamesNothingIsReportedAndTheAuthoredTypeFlies) {
+    auto* holder = Engine::SceneObject::Create("holder");
+    holder->SetActive(false);
+    auto* drone = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("drone-kamikaze"), holder)
+                      ->GetComponent<Drone>();
+    drone->SetDynamicFlyOutType(Tavrin::MVVM::Runtime::Property<int>());
+    holder->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
+    EXPECT_EQ(drone->GetFlyOutType(), Drone::FlyOutType::Kamikaze);
+    EXPECT_FLOAT_EQ(drone->CurrentFlyValues().FlyOffDuration, 3);
+}
+
 TEST_F(PropsScene, ARevivedPlayerSendsAnIdleActiveDroneUp) {
     auto* idle = Spawn("drone-kamikaze", {0, 2, 5})->GetComponent<Drone>();
     auto* notInPlay = Spawn("drone-fly-up", {3, 2, 5})->GetComponent<Drone>();
