@@ -69,7 +69,11 @@ const std::vector<Characters::Hostage*>& LevelSection::Hostages() const {
     return Live(_hostages, _liveHostages);
 }
 
+// Content lists a section's components itself; what it leaves out is added here, as it is in code.
 void LevelSection::Ensure() {
+    if (!Transition()) {
+        _transition.Reset(Owner().AddComponent<Transitions::SectionTransition>());
+    }
     if (!_body) {
         auto* body = GetComponent<Engine::Rigidbody>();
         _body.Reset(body ? body : Owner().AddComponent<Engine::Rigidbody>());

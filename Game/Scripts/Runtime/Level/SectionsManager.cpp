@@ -67,14 +67,6 @@ Enemy* EnemyOf(DamagableCharacter* character) {
     return owner ? owner->Modules().Get<Enemy>() : nullptr;
 }
 
-// The counted actors below a section, switched off ones included.
-std::vector<Enemy*> SectionEnemies(const LevelSection& section) {
-    return section.GetComponentsInChildren<Enemy>(true);
-}
-std::vector<Hostage*> SectionHostages(const LevelSection& section) {
-    return section.GetComponentsInChildren<Hostage>(true);
-}
-
 } // namespace
 
 Tavrin::Core::Runtime::MulticastEvent<>& SectionsManager::LevelFailed() {
@@ -168,7 +160,7 @@ void SectionsManager::OnCreate() {
     // 5.
     std::vector<Enemy*> enemies;
     for (const auto& section : m_sections) {
-        for (Enemy* enemy : SectionEnemies(*section)) {
+        for (Enemy* enemy : section->Enemies()) {
             enemies.push_back(enemy);
         }
     }
@@ -250,7 +242,7 @@ void SectionsManager::OnUseHostageChanged(bool /*previous*/, bool use) {
     }
     std::vector<Hostage*> hostages;
     for (const auto& section : m_sections) {
-        for (Hostage* hostage : SectionHostages(*section)) {
+        for (Hostage* hostage : section->Hostages()) {
             hostages.push_back(hostage);
         }
     }
@@ -291,9 +283,9 @@ void SectionsManager::LevelStartEventOnInvoked() {
 }
 
 void SectionsManager::SetupSelectionValues(LevelSection& section) {
-    m_enemyCounter->SelectSection(SectionEnemies(section));
+    m_enemyCounter->SelectSection(section.Enemies());
     if (m_hostageCounter) {
-        m_hostageCounter->SelectSection(SectionHostages(section));
+        m_hostageCounter->SelectSection(section.Hostages());
     }
     // Actors killed before their section was selected complete now, as kills of this section.
     for (auto it = m_completedEarly.begin(); it != m_completedEarly.end();) {

@@ -259,6 +259,9 @@ void Grenade::Explode() {
     if (!m_armed) {
         return;
     }
+    // Disarmed at once: a grenade no pool made (a drone's) has no release to do it, and a hit may
+    // call back into this explosion.
+    m_armed = false;
     const Engine::Vector3 at = GetTransform().Position();
     if (_explosionFXPool.IsValid()) {
         // The game's pools are not in the framework's "Pooling" settings; built on first use.

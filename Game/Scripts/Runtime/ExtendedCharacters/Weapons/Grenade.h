@@ -97,6 +97,9 @@ public:
     bool Armed() const { return m_armed; }
     const Settings& GetSettings() const { return _settings; }
     void SetSettings(const Settings& settings) { _settings = settings; }
+    // Authoring from code (the editor's fields).
+    Tavrin::Core::Runtime::Optional<Audio::AudioSimulator>& ClickTimerData() { return _clickTimerData; }
+    Tavrin::Core::Runtime::Optional<SoundByDistance>& ExplosionSound() { return _explosionSound; }
 
     // The grenade's colliders ignore these, in place of the ones they ignored before.
     void SetCollidersIgnoreMatrix(std::span<Engine::Collider* const> colliders);

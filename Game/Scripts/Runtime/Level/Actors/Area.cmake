@@ -1,2 +1,2 @@
 tv_area(NAME GameLevelActors DIR Game/Scripts/Runtime/Level/Actors
-  DEPS GameRope FrameworkMVVM FrameworkAudio FrameworkCore EnginePhysics)
+  DEPS GameRope GameChests FrameworkMVVM FrameworkAudio FrameworkCore EnginePhysics)

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Game/Scripts/Runtime/Chests/KeyDropPoint.h"
 #include "Game/Scripts/Runtime/Level/Actors/CageElement.h"
 
 namespace Game::Scripts::Runtime::Level {
@@ -13,6 +14,7 @@ void Cage::Reflect(Engine::TypeBuilder<Cage>& type) {
         .Field("_forcePoint", &Cage::_forcePoint)
         .Field("_forceValue", &Cage::_forceValue)
         .Field("_forceRadius", &Cage::_forceRadius)
+        .Field("_keyDropPoint", &Cage::_keyDropPoint)
         .Field("_openCageSound", &Cage::_openCageSound);
 }
 ENGINE_REFLECT_MEMBER(Cage);
@@ -21,6 +23,10 @@ void Cage::SetForce(Engine::Transform* point, float value, float radius) {
     _forcePoint = point;
     _forceValue = value;
     _forceRadius = radius;
+}
+
+void Cage::SetKeyDropPoint(Chests::KeyDropPoint* point) {
+    _keyDropPoint = point;
 }
 
 void Cage::OnActorActivated() {
@@ -49,6 +55,9 @@ void Cage::DestructCage() {
     }
     if (_openCageSound.Enabled) {
         _openCageSound.Value.Invoke();
+    }
+    if (Chests::KeyDropPoint* keys = _keyDropPoint.Get()) {
+        keys->TryDrop();
     }
     Destructed.Raise();
 }

@@ -12,6 +12,10 @@
 #include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEventData.h"
 #include "Game/Scripts/Runtime/Level/Actors/ILevelActor.h"
 
+namespace Game::Scripts::Runtime::Chests {
+class KeyDropPoint;
+}
+
 namespace Game::Scripts::Runtime::Level {
 
 class CageElement;
@@ -43,6 +47,7 @@ public:
 
     // Settings, for content built in code.
     void SetForce(Engine::Transform* point, float value, float radius);
+    void SetKeyDropPoint(Chests::KeyDropPoint* point);
 
     void OnDestroy() override;
 
@@ -52,6 +57,7 @@ private:
     Engine::Ref<Engine::Transform> _forcePoint;
     float _forceValue = 10;
     float _forceRadius = 5;
+    Engine::Ref<Chests::KeyDropPoint> _keyDropPoint;
     OpenSound _openCageSound;
 
     bool _destructed = false;

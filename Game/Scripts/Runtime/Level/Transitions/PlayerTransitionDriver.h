@@ -40,8 +40,8 @@ struct TransitionMotion {
 // with its own motion.
 class PlayerTransitionDriver {
 public:
-    // Writes the player's targets for time t along the path (the point; the heading only), then
-    // raises the timed events passed and tells the player the time reached.
+    // Writes the player's targets for time t along the path (the point; the rotation as the motion says),
+    // then raises the timed events passed and tells the player the time reached.
     static void SetTargetAt(Characters::Player& player, TransitionPath& path, const TransitionMotion& motion,
                             float t);
 

@@ -92,6 +92,10 @@ void SectionTransition::CheckCarriesThePlayer() const {
     if (!_transition || !_transition->Valid() || !connected) {
         return;
     }
+    if (_transition->Speed() <= 0) {
+        Engine::Log::Error(fmt::format("{0}: the transition to {1} never arrives: its speed is {2}",
+                                       Owner().Name(), connected->Owner().Name(), _transition->Speed()));
+    }
     std::vector<Engine::Vector3> points;
     std::vector<PositionEventDefinition> events;
     _transition->FillPathData(GetTransform(), points, events);
@@ -103,20 +107,28 @@ void SectionTransition::CheckCarriesThePlayer() const {
 }
 
 Engine::Routine SectionTransition::Transition(Characters::Player& player, bool immediate) {
-    // Everything up to the first wait runs at once; afterwards this component may be gone.
-    Engine::Ref<SectionTransition> self(this);
-    Engine::Ref<Characters::Player> target(&player);
-    std::shared_ptr<TransitionPath> path = CreatePathFromTransition(player.GetTransform());
+    // Handed on as weak references: the routine starts later, and either may be gone by then.
+    return Run(Engine::Ref<SectionTransition>(this), Engine::Ref<Characters::Player>(&player), immediate);
+}
+
+Engine::Routine SectionTransition::Run(Engine::Ref<SectionTransition> self,
+                                       Engine::Ref<Characters::Player> player, bool immediate) {
+    SectionTransition* transition = self.Get();
+    Characters::Player* target = player.Get();
+    if (!transition || !target) {
+        co_return;
+    }
+    std::shared_ptr<TransitionPath> path = transition->CreatePathFromTransition(target->GetTransform());
     TransitionMotion motion;
-    motion.speed = _transition->Speed();
-    motion.speedOverPath = _speedOverPath;
-    motion.rotationOverPath = _rotationOverPath;
-    const Engine::Transform* end = _transition->EndPoint();
-    motion.endRotation = end ? end->Rotation() : player.GetTransform().Rotation();
+    motion.speed = transition->_transition->Speed();
+    motion.speedOverPath = transition->_speedOverPath;
+    motion.rotationOverPath = transition->_rotationOverPath;
+    const Engine::Transform* end = transition->_transition->EndPoint();
+    motion.endRotation = end ? end->Rotation() : target->GetTransform().Rotation();
     motion.rotation = TransitionRotation::Heading;
-    player.OnTransitionStarted(*path);
-    onChangedActiveState.Raise(true);
-    co_await PlayerTransitionDriver::Move(target, path, std::move(motion), immediate);
+    target->OnTransitionStarted(*path);
+    transition->onChangedActiveState.Raise(true);
+    co_await PlayerTransitionDriver::Move(player, path, std::move(motion), immediate);
     if (SectionTransition* alive = self.Get()) {
         alive->onChangedActiveState.Raise(false);
     }

@@ -63,7 +63,10 @@ public:
     void OnStart() override;
 
 private:
-    // A builder whose paths lack the jump events would make the player refuse the transition.
+    static Engine::Routine Run(Engine::Ref<SectionTransition> self, Engine::Ref<Characters::Player> player,
+                               bool immediate);
+    // Reports a transition that would stop the level half way: a path without the jump events, which
+    // the player refuses, or a speed that never gets anywhere.
     void CheckCarriesThePlayer() const;
 
     std::unique_ptr<TransitionImplBase> _transition;

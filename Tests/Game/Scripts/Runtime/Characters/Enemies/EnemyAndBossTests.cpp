@@ -107,6 +107,17 @@ TEST_F(BossTest, TheBossBarFollowsTheBossHealthWhileItsSectionRuns) {
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Exception), 0u);
 }
 
+TEST_F(BossTest, ABossDestroyedWhileLinkedLeavesTheBarUnlinked) {
+    boss->OnActorActivated();
+    Seconds(0.5f);
+    ASSERT_TRUE(bar->Linked());
+    Engine::Destroy(bossObject);
+    Seconds(1);
+    EXPECT_FALSE(bar->Linked());
+    EXPECT_FLOAT_EQ(BarAlpha(), 0.0f);
+    EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Exception), 0u);
+}
+
 TEST_F(BossTest, TheBossTauntsThenWalksAndHitsStunWithoutMakingItARagdoll) {
     boss->OnActorActivated();
     EXPECT_TRUE(boss->Taunting());

@@ -1,8 +1,18 @@
 #include <cmath>
 
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Engine/Physics/Colliders/Collider.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Framework/1_Common/Runtime/SubSystems/SubSystemsInitializer.h"
+#include "Framework/1_Common/Runtime/SubSystems/SubSystemsProjectSettings.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/DataModel/DataModel.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioManager.h"
+#include "Game/Scripts/Runtime/Characters/Base/Character.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Rope/Components/AnchorPoint.h"
 #include "Game/Scripts/Runtime/Rope/Components/Rope.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
@@ -240,4 +250,100 @@ TEST_F(GrenadeTest, AGrenadeReleasedWithoutExplodingStillUntiesItsRopesAndForget
     EXPECT_FALSE(rope->CurrentConnection());
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(own, wielder));
     EXPECT_FALSE(grenade->Armed());
+}
+
+TEST_F(GrenadeTest, AnArmedGrenadeClicksUntilItExplodesWithItsSound) {
+    ASSERT_TRUE(loaded);
+    auto* click = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>("Click");
+    auto* bang = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>("Bang");
+    int clicks = 0;
+    int bangs = 0;
+    click->Invoked().Subscribe(this, [&] { ++clicks; });
+    bang->Invoked().Subscribe(this, [&] { ++bangs; });
+
+    Grenade* grenade = TakeGrenade();
+    grenade->ClickTimerData().Enabled = true;
+    grenade->ClickTimerData().Value.Sound().SetReference(click);
+    grenade->ExplosionSound().Enabled = true;
+    grenade->ExplosionSound().Value.GetEvent().SetReference(bang);
+    grenade->ReturnToPool();
+    ASSERT_EQ(pool.Get(), grenade) << "clicking starts when the grenade is taken out";
+    grenade->StartExplodeTimer();
+    Frames(45);
+    EXPECT_EQ(clicks, 3) << "two clicks over half a second, a pause, the next burst";
+    EXPECT_EQ(bangs, 0);
+    Frames(60);
+    EXPECT_FALSE(grenade->Armed());
+    EXPECT_EQ(bangs, 1);
+    const int atExplosion = clicks;
+    Frames(100);
+    EXPECT_EQ(clicks, atExplosion) << "a pooled grenade is silent";
+}
+
+TEST_F(GrenadeTest, AGrenadeNoPoolMadeExplodesOnceEvenWhenAHitAsksAgain) {
+    ASSERT_TRUE(loaded);
+    Engine::SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("grenade-template"));
+    auto* grenade = o->GetComponent<Grenade>();
+    Victim* victim = MakeVictim({0, 0, 0.5f}, {{0, 0, 0}}, false);
+    victim->onHit = [&] { grenade->Explode(); };
+    Frames(1);
+    ASSERT_TRUE(grenade->Armed()) << "armed from the start";
+    grenade->Explode();
+    grenade->Explode();
+    EXPECT_EQ(victim->hits.size(), 1u);
+    EXPECT_FALSE(grenade->Armed());
+}
+
+// With the audio manager playing them: the clicks and the explosion are as loud as the player's distance
+// makes them (full at 1 m, silent at 10 m by default).
+TEST_F(GrenadeTest, ClicksAndTheExplosionSoundFadeWithThePlayersDistance) {
+    ASSERT_TRUE(loaded);
+    auto* mixer = runtime.Assets().Create<Engine::AudioMixer>("Mixer");
+    Engine::AudioMixerGroup* sfx = mixer->AddGroup("SFX");
+    auto* model = runtime.Assets().Create<Tavrin::MVVM::Runtime::DataModel>("Sounds");
+    std::vector<Tavrin::Core::Runtime::Audio::AudioEvent*> events;
+    for (const char* name : {"Click", "Bang"}) {
+        auto* event = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>(name);
+        std::vector<Engine::AudioClip*> clips{Engine::AudioClip::Create(name, 0.1f)};
+        event->SetClips(clips);
+        event->Preset.SetMixerGroup(sfx);
+        model->AddMember(event);
+        events.push_back(event);
+    }
+    auto* manager = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioManager>("AudioManager");
+    manager->Mixer() = mixer;
+    manager->Groups() = {sfx};
+    manager->DataModelsWithEvents() = {model};
+    runtime.Assets().Create<Tavrin::Common::Runtime::SubSystemsProjectSettings>("SubSystems")->SubSystems() =
+        {manager};
+    Tavrin::Common::Runtime::SubSystemsInitializer::SpawnInstance();
+    auto* playerObject = Engine::SceneObject::Create("Player");
+    playerObject->SetActive(false);
+    playerObject->GetTransform().SetPosition({5.5f, 0, 0});
+    playerObject->AddComponent<Character>();
+    auto* player = playerObject->AddComponent<Game::Scripts::Runtime::Characters::Player>();
+    player->TargetPosition = {5.5f, 0, 0};
+    playerObject->SetActive(true);
+    Frames(1);
+
+    Grenade* grenade = TakeGrenade();
+    grenade->ClickTimerData().Enabled = true;
+    grenade->ClickTimerData().Value.Sound().SetReference(events[0]);
+    grenade->ClickTimerData().Value.VolumeByDistance() =
+        Tavrin::Core::Runtime::Optional<Game::Scripts::Runtime::Audio::SoundVolumeByDistanceModifire>(
+            Game::Scripts::Runtime::Audio::SoundVolumeByDistanceModifire());
+    grenade->ExplosionSound().Enabled = true;
+    grenade->ExplosionSound().Value.GetEvent().SetReference(events[1]);
+    grenade->ReturnToPool();
+    ASSERT_EQ(pool.Get(), grenade);
+    Engine::AudioSource* click = Tavrin::Core::Runtime::Audio::AudioManager::LastAudioSource();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->Clip()->Name(), "Click");
+    EXPECT_NEAR(click->Volume(), 0.5f, 1e-4f);
+
+    grenade->Explode();
+    Engine::AudioSource* bang = Tavrin::Core::Runtime::Audio::AudioManager::LastAudioSource();
+    ASSERT_NE(bang, nullptr);
+    EXPECT_EQ(bang->Clip()->Name(), "Bang");
+    EXPECT_NEAR(bang->Volume(), 0.5f, 1e-4f);
 }

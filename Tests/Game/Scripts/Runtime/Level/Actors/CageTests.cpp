@@ -6,7 +6,9 @@
 #include "Engine/Content/ContentLoader.h"
 #include "Engine/Engine.h"
 #include "Engine/Physics/Physics.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/Base/DataModelProperty.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/TweenEngines.h"
+#include "Game/Scripts/Runtime/Chests/KeyDropPoint.h"
 #include "Game/Scripts/Runtime/Level/Actors/Cage.h"
 #include "Game/Scripts/Runtime/Level/Actors/CageElement.h"
 #include "Game/Scripts/Runtime/Rope/Components/Rope.h"
@@ -25,12 +27,13 @@ protected:
     CageScene() {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         std::vector<std::pair<std::string, nlohmann::json>> files;
-        for (const char* file :
-             {"/Rope/RopeTemplates.json", "/Rope/RopeSkins.json", "/Rope/RopePools.json"}) {
+        for (const char* file : {"/Rope/RopeTemplates.json", "/Rope/RopeSkins.json", "/Rope/RopePools.json",
+                                 "/Models/PlayerPersistentData.json"}) {
             const std::string path = std::string(TV_CONTENT_DIR) + file;
             files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));
         }
-        EXPECT_TRUE(runtime.Assets().LoadJson(files));
+        EXPECT_TRUE(runtime.Assets().LoadJson(files))
+            << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
         Engine::Physics::SetGravity(Engine::Vector3{0});
 
         cage = Engine::SceneObject::Create("Cage")->AddComponent<Cage>();
@@ -44,7 +47,15 @@ protected:
             element->SetRigidbody(bar->AddComponent<Engine::Rigidbody>());
             bars.push_back(element);
         }
-        cage->Destructed.Subscribe(this, [this] { ++destructed; });
+        keys = Engine::SceneObject::Create("KeyDropPoint")
+                   ->AddComponent<Game::Scripts::Runtime::Chests::KeyDropPoint>();
+        keys->SetDropRate(1);
+        keys->LevelKeys().SetReference(LevelKeys());
+        cage->SetKeyDropPoint(keys);
+        cage->Destructed.Subscribe(this, [this] {
+            ++destructed;
+            keysAtDestructed = LevelKeys()->Value();
+        });
         Frames(1);
     }
 
@@ -65,6 +76,9 @@ protected:
                              ConnectionPoint::Dynamic(body, body->Position(), {0, 0, -1}), tie);
         return rope;
     }
+    Tavrin::MVVM::Runtime::DataModelProperty<int>* LevelKeys() {
+        return runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModelProperty<int>>("playerdata-level-keys");
+    }
     int Kinematic() const {
         int n = 0;
         for (CageElement* bar : bars) {
@@ -77,7 +91,9 @@ protected:
     Engine::Runtime runtime{Engine::RuntimeSettings{}};
     Cage* cage = nullptr;
     std::vector<CageElement*> bars;
+    Game::Scripts::Runtime::Chests::KeyDropPoint* keys = nullptr;
     int destructed = 0;
+    int keysAtDestructed = -1;
 };
 
 TEST_F(CageScene, BarsStartKinematicAndOnlyATiedRopeBurstsTheWholeCageOnce) {
@@ -93,6 +109,7 @@ TEST_F(CageScene, BarsStartKinematicAndOnlyATiedRopeBurstsTheWholeCageOnce) {
     EXPECT_EQ(Kinematic(), 0);
     EXPECT_EQ(destructed, 1);
     EXPECT_TRUE(cage->IsDestructed());
+    EXPECT_EQ(keysAtDestructed, 1) << "the key is dropped before the cage reports its end";
 
     // The burst pushes the other bars out; a second tie or call changes nothing.
     Frames(2);

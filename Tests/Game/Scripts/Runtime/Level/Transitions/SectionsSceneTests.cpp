@@ -113,6 +113,11 @@ protected:
         while (!stopped && frames < 1000) {
             Frames(1);
             ++frames;
+            if (!stopped) {
+                // Only the heading turns on the way: the player never tips.
+                EXPECT_LT(glm::length(player->TargetRotation * Engine::Vectors::Up - Engine::Vectors::Up),
+                          1e-4f);
+            }
         }
         from->Transition()->onChangedActiveState.Unsubscribe(&stopped);
         EXPECT_TRUE(stopped);
@@ -144,7 +149,10 @@ TEST_F(SectionsScene, EachTransitionTakesThePlayerToTheNextStandPointWithItsJump
 
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(Travel(sections[i], false), 10);
+        // At the builder's 4 units per second (the speed curve is 1) over 0.02 s frames.
+        const float length =
+            sections[i]->Transition()->CreatePathFromTransition(root->GetTransform())->Path().Length();
+        EXPECT_NEAR(static_cast<float>(Travel(sections[i], false)), length / (4 * 0.02f), 2.0f);
         Frames(100);
         ExpectStandingOn(sections[i + 1], 1e-3f);
         EXPECT_FALSE(Holds(sections[i], player)) << "the player left the cleared section";
@@ -179,6 +187,41 @@ TEST_F(SectionsScene, TheImmediateModeEndsInTheSamePoseAfterAFrameAStepAndAFrame
                                                  "jump:jumping", "SectionA:stopped", "PropB:activated",
                                                  "PropB:deactivated", "SectionB:moving", "landed:standing",
                                                  "jump:jumping", "SectionB:stopped", "PropC:activated"}));
+}
+
+TEST_F(SectionsScene, TheRotationOnThePathIsReducedToTheHeadingOrKeptWholeFromTheFlattenedPath) {
+    using Game::Scripts::Runtime::Level::Transitions::PlayerTransitionDriver;
+    using Game::Scripts::Runtime::Level::Transitions::TransitionMotion;
+    using Game::Scripts::Runtime::Level::Transitions::TransitionPath;
+    using Game::Scripts::Runtime::Level::Transitions::TransitionRotation;
+    // Climbing along +Z; the end rotation faces +X and looks 30 degrees down.
+    const Engine::Quaternion end = Engine::EulerDegrees({30, 90, 0});
+    struct Case {
+        TransitionRotation rotation;
+        float blend;
+        Engine::Quaternion expected;
+    };
+    const Engine::Quaternion halfway = glm::slerp(Engine::IdentityRotation(), end, 0.5f);
+    // The heading keeps the climb in the blend, then drops everything but the turn about the vertical.
+    Engine::Vector3 headingForward =
+        glm::slerp(Engine::LookRotation({0, 1, 1}), end, 0.5f) * Engine::Vectors::Forward;
+    headingForward.y = 0;
+    for (const Case& c : {Case{TransitionRotation::FlattenedPath, 0, Engine::IdentityRotation()},
+                          Case{TransitionRotation::FlattenedPath, 1, end},
+                          Case{TransitionRotation::FlattenedPath, 0.5f, halfway},
+                          Case{TransitionRotation::Heading, 1, Engine::EulerDegrees({0, 90, 0})},
+                          Case{TransitionRotation::Heading, 0.5f, Engine::LookRotation(headingForward)}}) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.rotation) << " " << c.blend);
+        TransitionPath path(Engine::VertexPath({{0, 0, 0}, {0, 3, 3}}),
+                            std::vector<Game::Scripts::Runtime::Level::Transitions::TimeEventDefinition>{});
+        TransitionMotion motion;
+        motion.rotationOverPath = Engine::AnimationCurve::Constant(0, 1, c.blend);
+        motion.endRotation = end;
+        motion.rotation = c.rotation;
+        PlayerTransitionDriver::SetTargetAt(*player, path, motion, 0.5f);
+        EXPECT_LT(glm::length(player->TargetPosition - Engine::Vector3(0, 1.5f, 1.5f)), 1e-5f);
+        EXPECT_NEAR(std::abs(glm::dot(player->TargetRotation, c.expected)), 1, 1e-5f);
+    }
 }
 
 TEST_F(SectionsScene, APathOfLengthZeroEndsAfterOneFrame) {

@@ -207,6 +207,19 @@ TEST_F(TransitionGeometryTest, ValidityNeedsABuilderThatCanLayAPathAndAConnected
     EXPECT_EQ(transition->Bounds(), (Engine::Bounds{{3, 0, 0}, Vector3{0}}));
 }
 
+TEST_F(TransitionGeometryTest, ABuilderOfAnotherTypeFailsTheSceneWithAClearError) {
+    const Engine::Scene scene = runtime.LoadScene(TV_TEST_DATA_DIR "/Level/WrongTransitionBuilder.json",
+                                                  Engine::SceneLoadMode::Additive);
+    EXPECT_FALSE(scene.IsValid());
+    const auto errors = log.Texts(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(
+                  "\"Engine.Rigidbody\" is not a Game.Scripts.Runtime.Level.Transitions.TransitionImplBase"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_TRUE(runtime.FindObjectsOfType<LevelSection>().empty());
+}
+
 TEST_F(TransitionGeometryTest, ASectionWhosePathCannotCarryThePlayerIsReportedByNameWhenTheLevelStarts) {
     auto* pathObject = Engine::SceneObject::Create("Path");
     auto* bezier = pathObject->AddComponent<Engine::BezierPathComponent>();
@@ -228,13 +241,17 @@ TEST_F(TransitionGeometryTest, ASectionWhosePathCannotCarryThePlayerIsReportedBy
     LevelSection* last = make("Last", true); // a path but nowhere to go: never run, never reported
     LevelSection* jump = make("Jump", false);
     LevelSection* glide = make("Glide", true);
+    LevelSection* stuck = make("Stuck", false);
     jump->Transition()->OverrideConnectedSection(glide);
     glide->Transition()->OverrideConnectedSection(last);
+    stuck->Transition()->OverrideConnectedSection(jump);
+    stuck->Transition()->Builder()->SetSpeed(0);
     runtime.Step(0.02f);
     EXPECT_EQ(
         log.Texts(Engine::LogType::Error),
-        std::vector<std::string>{"Glide: the transition to Last cannot carry the player: its path has no "
-                                 "jump start and jump ending events"});
+        (std::vector<std::string>{"Glide: the transition to Last cannot carry the player: its path has no "
+                                  "jump start and jump ending events",
+                                  "Stuck: the transition to Jump never arrives: its speed is 0"}));
 }
 
 } // namespace
