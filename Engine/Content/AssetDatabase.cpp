@@ -265,12 +265,6 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
     };
     // A template may name another template's objects ({"$asset": guid}); the named one is built
     // first, so that its root exists when the reference resolves.
-    std::unordered_map<const Asset*, Pending*> templates;
-    for (auto& p : pending) {
-        if (dynamic_cast<Prefab*>(p.asset)) {
-            templates.emplace(p.asset, &p);
-        }
-    }
     std::unordered_set<const Asset*> started;
     std::function<void(Pending&)> buildTemplate = [&](Pending& p) {
         if (!started.insert(p.asset).second) {

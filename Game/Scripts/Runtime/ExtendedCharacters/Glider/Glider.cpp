@@ -73,6 +73,11 @@ void Glider::SetPath(Engine::Transform* pointA, Engine::Transform* pointB) {
     _pointB.Reset(pointB);
 }
 
+void Glider::SetModels(Engine::Transform* characterMountPoint, Engine::Transform* yRotationModel) {
+    _characterMountPoint.Reset(characterMountPoint);
+    _yRotationModel.Reset(yRotationModel);
+}
+
 void Glider::OnCreate() {
     m_rigidbody.Reset(GetComponent<Engine::Rigidbody>());
 }

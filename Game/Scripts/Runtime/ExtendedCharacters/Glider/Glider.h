@@ -61,6 +61,7 @@ public:
 
     // Authoring from code (the editor's fields).
     void SetPath(Engine::Transform* pointA, Engine::Transform* pointB);
+    void SetModels(Engine::Transform* characterMountPoint, Engine::Transform* yRotationModel);
     void SetMaxAcceleration(float value) { _maxAcceleration = value; }
     void SetMoveSpeedCurve(Engine::AnimationCurve curve) { _moveSpeedCurve = std::move(curve); }
     void SetStartPositionOnPath(float value) { _startPositionOnPath = value; }
