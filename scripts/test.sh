@@ -6,7 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 san=${TV_SANITIZE:-OFF}
 dir="$root/build-test"
-[ "$san" = "ON" ] && dir="$root/build-asan"
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_SANITIZE="$san" >/dev/null
+# Plain builds carry no debug info: a full build with it takes several gigabytes of disk.
+flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+[ "$san" = "ON" ] && dir="$root/build-asan" && flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" -DTV_SANITIZE="$san" >/dev/null
 cmake --build "$dir"
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

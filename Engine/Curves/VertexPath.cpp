@@ -1,17 +1,26 @@
 #include "Engine/Curves/VertexPath.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace Engine {
 
-VertexPath::VertexPath(std::vector<Vector3> points) {
-    for (const Vector3& p : points) {
+VertexPath::VertexPath(std::vector<Vector3> points) : VertexPath(std::move(points), {}) {}
+
+VertexPath::VertexPath(std::vector<Vector3> points, std::vector<Vector3> tangents) {
+    const bool withTangents = tangents.size() == points.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3& p = points[i];
         if (!m_points.empty() && glm::length(p - m_points.back()) <= 1e-6f) {
             continue;
         }
         m_cumulative.push_back(m_points.empty() ? 0.0f
                                                 : m_cumulative.back() + glm::length(p - m_points.back()));
         m_points.push_back(p);
+        if (withTangents) {
+            m_tangents.push_back(tangents[i]);
+        }
     }
     m_length = m_cumulative.empty() ? 0.0f : m_cumulative.back();
 }
@@ -46,7 +55,45 @@ Vector3 VertexPath::GetDirection(float t) const {
     std::size_t segment = 0;
     float fraction = 0;
     Locate(t, segment, fraction);
-    return glm::normalize(m_points[segment + 1] - m_points[segment]);
+    const Vector3 chord = glm::normalize(m_points[segment + 1] - m_points[segment]);
+    if (m_tangents.empty()) {
+        return chord;
+    }
+    const Vector3 blended = glm::mix(m_tangents[segment], m_tangents[segment + 1], fraction);
+    return glm::length(blended) > 1e-5f ? glm::normalize(blended) : chord;
+}
+
+float VertexPath::GetClosestTimeOnPath(Vector3 point) const {
+    if (m_points.size() < 2 || m_length <= 0) {
+        return 0;
+    }
+    float best = std::numeric_limits<float>::infinity();
+    float bestDistance = 0;
+    for (std::size_t i = 0; i + 1 < m_points.size(); ++i) {
+        const Vector3 a = m_points[i];
+        const Vector3 ab = m_points[i + 1] - a;
+        const float span = glm::dot(ab, ab);
+        const float f = span > 0 ? glm::clamp(glm::dot(point - a, ab) / span, 0.0f, 1.0f) : 0.0f;
+        const Vector3 offset = a + ab * f - point;
+        const float d = glm::dot(offset, offset);
+        if (d < best) {
+            best = d;
+            bestDistance = m_cumulative[i] + (m_cumulative[i + 1] - m_cumulative[i]) * f;
+        }
+    }
+    return bestDistance / m_length;
+}
+
+Bounds VertexPath::GetBounds() const {
+    Bounds bounds;
+    if (m_points.empty()) {
+        return bounds;
+    }
+    bounds.SetMinMax(m_points.front(), m_points.front());
+    for (const Vector3& p : m_points) {
+        bounds.Encapsulate(p);
+    }
+    return bounds;
 }
 
 } // namespace Engine

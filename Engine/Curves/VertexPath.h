@@ -13,6 +13,9 @@ public:
     VertexPath() = default;
     // Repeated neighbouring points are dropped; a single point is a path of length 0.
     explicit VertexPath(std::vector<Vector3> points);
+    // With the curve's own direction at each point (unit length, or zero where it has none), so the
+    // direction turns smoothly between points instead of by segment.
+    VertexPath(std::vector<Vector3> points, std::vector<Vector3> tangents);
 
     const std::vector<Vector3>& Points() const { return m_points; }
     float Length() const { return m_length; }
@@ -23,12 +26,17 @@ public:
     Vector3 GetDirection(float t) const;
     Vector3 StartPoint() const { return GetPointAtTime(0); }
     Vector3 EndPoint() const { return GetPointAtTime(1); }
+    // The time of the path's point nearest to a point (0 for a path of length 0).
+    float GetClosestTimeOnPath(Vector3 point) const;
+    // The box around the points; an empty box at the origin for an empty path.
+    Bounds GetBounds() const;
 
 private:
     // The segment under t and the fraction along it.
     void Locate(float t, std::size_t& segment, float& fraction) const;
 
     std::vector<Vector3> m_points;
+    std::vector<Vector3> m_tangents; // empty, or one per point
     std::vector<float> m_cumulative; // distance from the start to each point
     float m_length = 0;
 };

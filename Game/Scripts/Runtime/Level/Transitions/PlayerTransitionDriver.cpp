@@ -20,9 +20,13 @@ void PlayerTransitionDriver::SetTargetAt(Characters::Player& player, TransitionP
                                          const TransitionMotion& motion, float t) {
     const Engine::VertexPath& vertices = path.Path();
     player.TargetPosition = vertices.GetPointAtTime(t);
-    const Engine::Quaternion along = Engine::LookRotation(vertices.GetDirection(t));
-    player.TargetRotation = Heading(Tavrin::Tweening::Runtime::ModuleMath::SlerpUnclamped(
-        along, motion.endRotation, motion.rotationOverPath.Evaluate(t)));
+    Engine::Vector3 direction = vertices.GetDirection(t);
+    if (motion.rotation == TransitionRotation::FlattenedPath) {
+        direction.y = 0;
+    }
+    const Engine::Quaternion blended = Tavrin::Tweening::Runtime::ModuleMath::SlerpUnclamped(
+        Engine::LookRotation(direction), motion.endRotation, motion.rotationOverPath.Evaluate(t));
+    player.TargetRotation = motion.rotation == TransitionRotation::Heading ? Heading(blended) : blended;
     path.UpdateEvents(t);
     player.OnTransitionUpdate(t);
 }

@@ -14,6 +14,14 @@ class Player;
 
 namespace Game::Scripts::Runtime::Level::Transitions {
 
+// How the rotation blended from facing along the path to the end rotation is kept upright.
+enum class TransitionRotation {
+    // The blend reduced to its turn about the vertical axis (section transitions).
+    Heading,
+    // The blend from facing along the path flattened to the horizontal plane, kept whole (finish runs).
+    FlattenedPath,
+};
+
 // How the player is carried along a path.
 struct TransitionMotion {
     /// Path units per second.
@@ -25,14 +33,15 @@ struct TransitionMotion {
         {Engine::Keyframe(0, 0), Engine::Keyframe(0.9f, 0), Engine::Keyframe(1, 1)}};
     /// The rotation the player ends with (the end point's).
     Engine::Quaternion endRotation{1, 0, 0, 0};
+    TransitionRotation rotation = TransitionRotation::Heading;
 };
 
-// Moves the player along a transition path: the section transitions and the finish run hand it their
-// path and run the routine on one of their components.
+// The one movement along a transition path: the section transition runs it, and a finish run can too,
+// with its own motion.
 class PlayerTransitionDriver {
 public:
-    // Writes the player's targets for time t along the path (the point; the heading only), then
-    // raises the timed events passed and tells the player the time reached.
+    // Writes the player's targets for time t along the path (the point; the rotation as the motion says),
+    // then raises the timed events passed and tells the player the time reached.
     static void SetTargetAt(Characters::Player& player, TransitionPath& path, const TransitionMotion& motion,
                             float t);
 

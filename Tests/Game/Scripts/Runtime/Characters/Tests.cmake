@@ -1,2 +1,3 @@
-# The player's area stands on the characters and the gun, so it brings all three.
-tv_tests(NAME GameCharactersTests DIR Game/Scripts/Runtime/Characters DEPS GamePlayer)
+# The enemy template names the enemy role, whose area stands on the player, the characters and the
+# gun, so it brings all of them.
+tv_tests(NAME GameCharactersTests DIR Game/Scripts/Runtime/Characters DEPS GameEnemies)

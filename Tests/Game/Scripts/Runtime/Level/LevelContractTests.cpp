@@ -93,6 +93,8 @@ TEST(CageTest, DestructedIsRaisedOnceAndTheCageIsFoundFromBelow) {
     EXPECT_EQ(inside->GetComponentInParent<Cage>(), cage);
     int raised = 0;
     cage->Destructed.Subscribe(&raised, [&] { ++raised; });
+    // A cage opens only once its section made it collect its bars.
+    cage->OnActorActivated();
     cage->DestructCage();
     cage->DestructCage();
     EXPECT_EQ(raised, 1);

@@ -8,6 +8,14 @@ namespace Game::Scripts::Runtime::Level::Transitions {
 TransitionPath::TransitionPath(Engine::VertexPath path, std::vector<TimeEventDefinition> events)
     : _path(std::move(path)), _events(std::move(events)) {}
 
+TransitionPath::TransitionPath(Engine::VertexPath path, const std::vector<PositionEventDefinition>& events)
+    : _path(std::move(path)) {
+    _events.reserve(events.size());
+    for (const PositionEventDefinition& e : events) {
+        _events.push_back({_path.GetClosestTimeOnPath(e.WorldPosition), e.Type});
+    }
+}
+
 bool TransitionPath::TryGetEvent(TransitionEventType type, TimeEventDefinition& definition) const {
     definition = {};
     for (const TimeEventDefinition& e : _events) {

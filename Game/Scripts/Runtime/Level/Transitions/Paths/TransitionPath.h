@@ -5,6 +5,7 @@
 
 #include "Engine/Curves/VertexPath.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
+#include "Game/Scripts/Runtime/Level/Transitions/Paths/PositionEventDefinition.h"
 #include "Game/Scripts/Runtime/Level/Transitions/Paths/TimeEventDefinition.h"
 
 namespace Game::Scripts::Runtime::Level::Transitions {
@@ -17,6 +18,8 @@ public:
     using EventCallback = Tavrin::Core::Runtime::MulticastEvent<const TimeEventDefinition&>;
 
     TransitionPath(Engine::VertexPath path, std::vector<TimeEventDefinition> events);
+    // Each event at the path's time closest to its position, in list order.
+    TransitionPath(Engine::VertexPath path, const std::vector<PositionEventDefinition>& events);
     TransitionPath(const TransitionPath&) = delete;
     TransitionPath& operator=(const TransitionPath&) = delete;
 

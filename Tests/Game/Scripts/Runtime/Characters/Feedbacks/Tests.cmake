@@ -1,0 +1,2 @@
+# The shipped enemy template names the enemy role, so its area comes too.
+tv_tests(NAME GameCharacterFeedbacksTests DIR Game/Scripts/Runtime/Characters/Feedbacks DEPS GameCharacterFeedbacks GameEnemies)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameChestsTests DIR Game/Scripts/Runtime/Chests DEPS GameChests)
