@@ -24,6 +24,7 @@ namespace {
 using namespace Engine;
 using namespace Game::Scripts::Runtime::Level::InteractiveEnvironment;
 using Game::Scripts::Runtime::Rope;
+using Game::Scripts::Runtime::Level::LevelSection;
 using Game::Scripts::Runtime::Weapons::ConnectionPoint;
 
 // The props test scene from Content/ with the shipped enemy, ropes, props and sounds.
@@ -35,12 +36,12 @@ protected:
         for (const char* file :
              {"Characters/HumanoidAnimations.json", "Characters/Humanoid.json", "Characters/Enemy.json",
               "Rope/RopeTemplates.json", "Rope/RopeSkins.json", "Rope/RopePools.json", "Audio/Clips.json",
-              "Audio/Mixer.json", "Level/Props.json", "Level/PropsAudio.json"}) {
+              "Audio/Mixer.json", "Level/Props/RopeProps.json", "Level/Props/PropSounds.json"}) {
             const std::string path = std::string(TV_CONTENT_DIR "/") + file;
             files.emplace_back(path, ContentLoader::ReadJsonFile(path));
         }
         EXPECT_TRUE(runtime.Assets().LoadJson(files));
-        scene = runtime.LoadScene("Scenes/PropsTest.json");
+        scene = runtime.LoadScene("Scenes/Props/RopeProps.json");
         EXPECT_TRUE(scene.IsValid());
         EXPECT_EQ(log.Count(LogType::Error), 0u) << ::testing::PrintToString(log.Texts(LogType::Error));
     }
@@ -106,6 +107,22 @@ TEST_F(PropsSceneTest, AnEnemyPulledAgainstTheBoxKnocksFragmentsOffThatShrinkAnd
     EXPECT_LT(fragment->GetTransform().LocalScale().x, 0.01f);
 }
 
+TEST_F(PropsSceneTest, TheBoxAndItsFragmentsGoOffFiveSecondsAfterItsSectionIsSwitchedOff) {
+    Box* box = Find("Box")->GetComponent<Box>();
+    auto* section = Find("BoxSection")->GetComponent<LevelSection>();
+    Frames(60);
+    const std::vector<Game::Scripts::Runtime::Level::ILevelActor*>& actors = section->CurrentActors();
+    ASSERT_NE(std::find(actors.begin(), actors.end(), box), actors.end()) << "the box stands in its section";
+    ASSERT_TRUE(box->Detach(box->AttachedFragments().front().Get()));
+    Box::Fragment* fragment = box->DetachedFragments().front().Get();
+    section->DeactivateActors();
+    Frames(245);
+    EXPECT_TRUE(box->Owner().ActiveSelf());
+    Frames(10);
+    EXPECT_FALSE(box->Owner().ActiveSelf());
+    EXPECT_FALSE(fragment->Owner().ActiveSelf());
+}
+
 TEST_F(PropsSceneTest, ARopeTiedToTheSawWindsAMeshAtTheHitAndLosesItWhenTheRopeGoes) {
     SceneObject* sawObject = Find("Saw");
     auto* saw = sawObject->GetComponent<Saw>();
@@ -140,12 +157,10 @@ TEST_F(PropsSceneTest, TwoPropsSharingOneSoundNeverPlayItCloserThanTheSharedDela
     auto* sound = runtime.Assets().Find<Tavrin::Core::Runtime::Audio::AudioEvent>("prop-hit-sound");
     std::vector<double> plays;
     sound->Invoked().Subscribe(this, [&] { plays.push_back(Time::Now()); });
-    auto* section =
-        SceneObject::Create("Section")->AddComponent<Game::Scripts::Runtime::Level::LevelSection>();
-    for (const char* crate : {"SoundCrate0", "SoundCrate1"}) {
-        Find(crate)->GetComponent<CollisionSoundInvoker>()->OnSectionEnter(*section);
-    }
     Frames(150);
+    for (const char* crate : {"SoundCrate0", "SoundCrate1"}) {
+        EXPECT_TRUE(Find(crate)->GetComponent<CollisionSoundInvoker>()->InSection()) << crate;
+    }
     ASSERT_FALSE(plays.empty()) << "the crates landed without a sound";
     for (std::size_t i = 1; i < plays.size(); ++i) {
         EXPECT_GT(plays[i] - plays[i - 1], 0.5) << "play " << i;

@@ -25,7 +25,9 @@ using Game::Scripts::Runtime::Weapons::ConnectionPoint;
 // The shipped saw and fan templates with the shipped ropes.
 class RopePropsTest : public PropsTest {
 protected:
-    RopePropsTest() { LoadShipped({"Rope/RopeTemplates.json", "Rope/RopeSkins.json", "Level/Props.json"}); }
+    RopePropsTest() {
+        LoadShipped({"Rope/RopeTemplates.json", "Rope/RopeSkins.json", "Level/Props/RopeProps.json"});
+    }
 
     SceneObject* Place(const std::string& guid, Vector3 at) {
         auto* prefab = runtime.Assets().Find<Prefab>(guid);
