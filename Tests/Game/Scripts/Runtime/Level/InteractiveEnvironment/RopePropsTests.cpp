@@ -81,6 +81,39 @@ TEST_F(RopePropsTest, ARopeTiedToTheSawWindsAMeshAtTheHitUntilTheRopeGoes) {
     EXPECT_EQ(gum->ChildCount(), 1) << "the other rope keeps its mesh";
 }
 
+// The skin's saw mesh wins when the skin overrides it; with no mesh at all the anchor shows instead.
+TEST_F(RopePropsTest, TheSawWindsTheSkinsOwnMeshOrShowsTheAnchorWhenThereIsNone) {
+    EXPECT_TRUE(runtime.Assets().LoadJson(
+        {{"skin.json",
+          {{"assets",
+            {{{"$type", "Game.Scripts.Runtime.RopeSkin"},
+              {"guid", "saw-skin"},
+              {"_anchorPointStagesSettings", {{"BasePrefab", {{"$asset", "rope-anchor-template"}}}}},
+              {"_overrideSawStaticMesh", true},
+              {"_sawStaticMesh", {{"$asset", "rope-small-static-mesh"}}}}}}}}}));
+    SceneObject* sawObject = Place("saw", Vector3(0, 1, 0));
+    auto* sawBody = sawObject->GetComponent<Rigidbody>();
+    Rope* skinned = Place("rope-template", Vector3(0, 1, -4))->GetComponent<Rope>();
+    skinned->SetCurrentSkin(runtime.Assets().Find<RopeSkin>("saw-skin"));
+    SceneObject* post = Make("post", Vector3(0, 1, -4));
+    skinned->MakeConnection(ConnectionPoint::Static(&post->GetTransform(), Vector3(0, 1, -4), {0, 0, 1}),
+                            ConnectionPoint::Dynamic(sawBody, Vector3(0.2f, 1, -0.3f), {0, 0, -1}), true);
+    const std::vector<StaticRopeMesh*> meshes = sawObject->GetComponent<Saw>()->MeshesOf(skinned);
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes.front()->Owner().Name(), "SmallStaticRopeMesh(Clone)");
+
+    SceneObject* bare = Spawn({{"name", "BareSaw"},
+                               {"id", "bare"},
+                               {"components",
+                                {{{"$type", "Engine.Rigidbody"}, {"isKinematic", true}},
+                                 {{"$type", "Engine.SphereCollider"}},
+                                 {{"$type", "Game.Scripts.Runtime.Level.InteractiveEnvironment.Saw"}}}}});
+    bare->GetTransform().SetPosition(Vector3(5, 1, 0));
+    Rope* plain = Tie(bare->GetComponent<Rigidbody>(), Vector3(5, 1, -0.5f), Vector3(5, 1, -4));
+    EXPECT_TRUE(bare->GetComponent<Saw>()->MeshesOf(plain).empty());
+    EXPECT_TRUE(plain->CurrentConnection()->B().ConnectedAnchor->DisplayModel()->ActiveSelf());
+}
+
 TEST_F(RopePropsTest, TheFanSpinsUnderItsTorqueUpToItsCap) {
     SceneObject* fanObject = Place("fan", Vector3(0, 3, 0));
     auto* body = fanObject->GetComponent<Rigidbody>();
