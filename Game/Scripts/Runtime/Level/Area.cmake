@@ -2,4 +2,4 @@
 # areas (Events, Actors, Transitions/Paths), so that this one may build on the characters.
 tv_area(NAME GameLevel DIR Game/Scripts/Runtime/Level DEPS GameLevelEvents GameLevelActors GameLevelPaths GamePlayer
   FrameworkComponents GameEnemies GameModels GameIntegrationsAds GameIntegrationsCore FrameworkSceneManagement
-  GameRuntime SdkPublisher SdkHaptics)
+  GameRuntime SdkPublisher SdkHaptics GameExtendedWeapons)
