@@ -171,11 +171,19 @@ private:
         m_waited = 0;
         m_state = State::Loading;
         Engine::Log::Info(fmt::format("Completed {0} ({1} of {2})", m_level, Done(), m_count));
-        if (m_left > 0) {
-            Game::Scripts::Runtime::WorldsManagement::WorldGraphWithTransition::LoadNextLevel();
-        } else {
+        if (m_left <= 0) {
             runtime.RequestQuit();
+            return;
         }
+        using Tavrin::SceneManagement::Runtime::WorldGraphManager;
+        Tavrin::SceneManagement::Runtime::SceneHandle* next = nullptr;
+        WorldGraphManager* manager = WorldGraphManager::CurrentManager();
+        if (!manager || !manager->TryGetNextLevel(next)) {
+            // The next start of the game begins again at the first level.
+            Fail(runtime, fmt::format("There is no level after {0}", m_level));
+            return;
+        }
+        Game::Scripts::Runtime::WorldsManagement::WorldGraphWithTransition::LoadNextLevel();
     }
 
     static bool TransitionUp() {

@@ -21,7 +21,9 @@ Runs the game headless from a content folder.
                          else ~/.local/share/RopeHero); saves go to DIR/saves/save/
   --frames N             stop after N frames (default: 3000)
   --step SECONDS         game time per frame (default: 0.016667, one sixtieth)
-  --complete-levels N    complete the current level N times, then quit (default: 0, play on)
+  --complete-levels N    play N levels to their win, one after another: the autoplay frees the
+                         hostages and kills the enemies of each section; then quit (default: 0,
+                         play on)
   --quiet                log nothing but errors
   --help                 print this text and exit
 

@@ -1,7 +1,9 @@
 #include "Engine/Content/AssetDatabase.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Engine/Content/ContentLoader.h"
@@ -12,6 +14,27 @@
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
+
+namespace {
+
+// Every {"$asset": guid} below a JSON value, depth first.
+template <typename F>
+void ForEachAssetReference(const nlohmann::json& j, F&& f) {
+    if (j.is_object()) {
+        if (auto it = j.find("$asset"); it != j.end() && it->is_string()) {
+            f(it->get<std::string>());
+        }
+        for (const auto& item : j) {
+            ForEachAssetReference(item, f);
+        }
+    } else if (j.is_array()) {
+        for (const auto& item : j) {
+            ForEachAssetReference(item, f);
+        }
+    }
+}
+
+} // namespace
 
 AssetDatabase::AssetDatabase() = default;
 
@@ -221,9 +244,30 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             ok = false;
         }
     };
+    // A template may name another template's objects ({"$asset": guid}); the named one is built
+    // first, so that its root exists when the reference resolves.
+    std::unordered_map<const Asset*, Pending*> templates;
     for (auto& p : pending) {
         if (dynamic_cast<Prefab*>(p.asset)) {
-            readOne(p);
+            templates.emplace(p.asset, &p);
+        }
+    }
+    std::unordered_set<const Asset*> started;
+    std::function<void(Pending&)> buildTemplate = [&](Pending& p) {
+        if (!started.insert(p.asset).second) {
+            return;
+        }
+        ForEachAssetReference(*p.json, [&](const std::string& guid) {
+            auto it = templates.find(Find(guid));
+            if (it != templates.end()) {
+                buildTemplate(*it->second);
+            }
+        });
+        readOne(p);
+    };
+    for (auto& p : pending) {
+        if (dynamic_cast<Prefab*>(p.asset)) {
+            buildTemplate(p);
         }
     }
     for (auto& p : pending) {

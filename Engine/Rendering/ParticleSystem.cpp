@@ -282,6 +282,19 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
     std::erase_if(m_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
 }
 
+int ParticleSystem::GetParticles(std::span<Particle> out, int offset) const {
+    const std::size_t from = std::min(static_cast<std::size_t>(std::max(offset, 0)), m_particles.size());
+    const std::size_t n = std::min(out.size(), m_particles.size() - from);
+    std::copy_n(m_particles.begin() + static_cast<std::ptrdiff_t>(from), n, out.begin());
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> in, int offset) {
+    const std::size_t from = std::min(static_cast<std::size_t>(std::max(offset, 0)), m_particles.size());
+    const std::size_t n = std::min(in.size(), m_particles.size() - from);
+    std::copy_n(in.begin(), n, m_particles.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
     switch (simulationSpace) {
     case SimulationSpace::Local:
@@ -328,6 +341,21 @@ int ParticleSystem::GetCollisionEvents(const SceneObject& other,
         }
     }
     return static_cast<int>(out.size());
+}
+
+int ParticleSystem::GetCollisionEvents(const SceneObject& other,
+                                       std::span<ParticleCollisionEvent> out) const {
+    const std::int64_t frame = Time::Frame();
+    std::size_t n = 0;
+    for (const Hit& h : m_hits) {
+        if (n == out.size()) {
+            break;
+        }
+        if (h.frame == frame && h.other.Get() == &other) {
+            out[n++] = h.e;
+        }
+    }
+    return static_cast<int>(n);
 }
 
 } // namespace Engine

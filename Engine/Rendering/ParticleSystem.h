@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -21,6 +22,8 @@ struct Particle {
     float startSize = 1;
     Color startColor = Color::White();
     std::uint32_t randomSeed = 0;
+    // Euler angles in degrees, for systems that turn each particle in 3D.
+    Vector3 rotation3D{0};
 };
 
 enum class SimulationSpace { Local, World, Custom };
@@ -108,6 +111,11 @@ public:
     const std::vector<Particle>& Particles() const { return m_particles; }
     // Replaces the live particles with the first count of in.
     void SetParticles(const std::vector<Particle>& in, int count);
+    // Without allocating: copies the live particles from offset on into out, as many as fit;
+    // returns how many were copied.
+    int GetParticles(std::span<Particle> out, int offset) const;
+    // Writes in over the live particles from offset on (never past the last one); the others stay.
+    void SetParticles(std::span<const Particle> in, int offset);
     // A live particle's position in world space.
     Vector3 WorldPosition(const Particle& p) const;
 
@@ -116,6 +124,8 @@ public:
     // Collisions this frame.
     void ReportCollision(SceneObject& other, const ParticleCollisionEvent& e);
     int GetCollisionEvents(const SceneObject& other, std::vector<ParticleCollisionEvent>& out) const;
+    // Without allocating: the first out.size() of them.
+    int GetCollisionEvents(const SceneObject& other, std::span<ParticleCollisionEvent> out) const;
 
     // Steps by seconds of game time; the rendering system calls it once a frame.
     void Simulate(float seconds);

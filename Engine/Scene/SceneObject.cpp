@@ -238,6 +238,20 @@ void SceneObject::KeepAcrossLoads() {
     persistent->roots.push_back(root);
 }
 
+bool SceneObject::MoveToScene(Scene scene) {
+    auto& rt = Runtime::Current();
+    SceneData* target = rt.FindSceneData(scene.Handle());
+    if (m_parent || !m_scene || !target || !target->loaded) {
+        return false;
+    }
+    if (target != m_scene) {
+        std::erase(m_scene->roots, this);
+        SetSceneRecursive(target);
+        target->roots.push_back(this);
+    }
+    return true;
+}
+
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->m_owner = this;
     Component* raw = component.get();

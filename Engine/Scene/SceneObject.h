@@ -48,6 +48,9 @@ public:
     Scene GetScene() const;
     // Moves this object's root to the scene that survives scene loads.
     void KeepAcrossLoads();
+    // Moves this root object (with its children) into a loaded scene, so that it goes when that
+    // scene is unloaded. Returns false, moving nothing, for a child object or a scene not loaded.
+    bool MoveToScene(Scene scene);
     bool IsDestroyPending() const { return m_destroyPending; }
     // A template (prefab) object lives outside every scene and never runs.
     bool IsTemplate() const { return m_scene == nullptr; }

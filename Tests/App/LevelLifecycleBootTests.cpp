@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BootSupport.h"
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
@@ -11,26 +12,15 @@
 
 using Tavrin::SceneManagement::Runtime::WorldGraphManager;
 
+using BootSupport::RunUntilLevel;
+using BootSupport::Settings;
+
 namespace {
 
 // The shipped game with its storage in a fresh folder; the start scene's logging observer reports
 // the lifecycle the observers see.
 class LevelLifecycleBootTest : public ::testing::Test {
 protected:
-    static Engine::RuntimeSettings Settings() {
-        Engine::RuntimeSettings s;
-        s.contentRoot = TV_CONTENT_DIR;
-        return s;
-    }
-    static bool RunUntilLevel(Engine::Runtime& runtime) {
-        for (int i = 0; i < 300; ++i) {
-            runtime.Step(1.0f / 60.0f);
-            if (WorldGraphManager::Level().Loaded() && !WorldGraphManager::IsLoading()) {
-                return true;
-            }
-        }
-        return false;
-    }
     // The observer's lines since the last call, without the common prefix.
     std::vector<std::string> Lifecycle() {
         const std::string prefix = "LevelLifecycleLogger (LevelLifecycleLog): ";

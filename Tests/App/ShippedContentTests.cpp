@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BootSupport.h"
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneManager/SceneManager.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
@@ -11,6 +12,9 @@ using namespace Tavrin::SceneManagement::Runtime;
 using Tavrin::MVVM::Runtime::Members::IntProperty;
 using Tavrin::MVVM::Runtime::Members::StringProperty;
 
+using BootSupport::RunUntilLevel;
+using BootSupport::Settings;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,21 +22,6 @@ namespace fs = std::filesystem;
 // The shipped content booted as the game program does, with its storage in a fresh folder.
 class ShippedFlowTest : public ::testing::Test {
 protected:
-    static Engine::RuntimeSettings Settings() {
-        Engine::RuntimeSettings s;
-        s.contentRoot = TV_CONTENT_DIR;
-        return s;
-    }
-    // Steps until a level is loaded and no load runs.
-    static bool RunUntilLevel(Engine::Runtime& runtime, int maxFrames = 300) {
-        for (int i = 0; i < maxFrames; ++i) {
-            runtime.Step(1.0f / 60.0f);
-            if (WorldGraphManager::Level().Loaded() && !WorldGraphManager::IsLoading()) {
-                return true;
-            }
-        }
-        return false;
-    }
     static std::vector<std::string> LoadedPaths(const Engine::Runtime& runtime) {
         std::vector<std::string> out;
         for (const Engine::Scene& s : runtime.LoadedScenes()) {

@@ -351,6 +351,22 @@ TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndFailedAssetsStayAl
     EXPECT_EQ(holder->tuning->level, 3) << "and still allocated";
 }
 
+// A template whose component names another template's root, the named one in a later file.
+TEST_F(ContentTest, ATemplateNamingAnotherTemplateResolvesWhateverTheFileOrder) {
+    AssetDatabase db;
+    const bool ok =
+        db.LoadJson({{"a.json", nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "outer",
+             "root": {"name": "Outer", "components": [{"$type": "Tests.Everything", "_target": {"$asset": "inner"}}]}})")},
+                     {"b.json", nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "inner",
+             "root": {"name": "Inner"}})")}});
+    EXPECT_TRUE(ok);
+    auto* outer = db.Find<Prefab>("outer");
+    auto* inner = db.Find<Prefab>("inner");
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(outer->Root()->GetComponent<Everything>()->target.Get(), inner->Root());
+}
+
 } // namespace
 
 // A program without an area still reads the rest of the content: what names an asset of a type it

@@ -134,6 +134,49 @@ TEST_F(GameProgramTest, ALevelThatCannotBeLoadedStopsTheRunNamingItAndTheComplet
     EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
 }
 
+TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSection) {
+    // The second level waits for ever once its first section is cleared.
+    const fs::path content = CopyContent();
+    const fs::path level = content / "Scenes" / "Level2.json";
+    std::string text = ReadText(level);
+    const std::string wait = "\"_finishDelay\": 0.5";
+    ASSERT_NE(text.find(wait), std::string::npos);
+    text.replace(text.find(wait), wait.size(), "\"_finishDelay\": 100000");
+    std::ofstream(level) << text;
+    const Result r = Run("--quiet --content '" + content.string() + "' --storage '" + storage().string() +
+                         "' --frames 100000 --complete-levels 3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("The level Level2 was not ended within"));
+    EXPECT_THAT(r.err, HasSubstr("(section Section0)"));
+    EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
+}
+
+TEST_F(GameProgramTest, AFreshStoragePlaysTheThreeLevelsAndASecondRunPlaysThemAgain) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const Result r = Run(Play("--complete-levels 3"));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("Completed Level1 (1 of 3)"));
+        EXPECT_THAT(r.err, HasSubstr("Completed Level3 (3 of 3)"));
+        EXPECT_THAT(r.err, Not(HasSubstr("[Error]")));
+    }
+}
+
+TEST_F(GameProgramTest, ASecondRunContinuesTheSavedProgressAndTheLastLevelHasNoNext) {
+    const Result first = Run(Play("--quiet --complete-levels 1"));
+    ASSERT_EQ(first.status, 0) << first.err;
+    // The saved next level is the second; the third is the last of the chain.
+    const Result second = Run(Play("--complete-levels 3"));
+    EXPECT_EQ(second.status, 1);
+    EXPECT_THAT(second.err, HasSubstr("Completed Level2 (1 of 3)"));
+    EXPECT_THAT(second.err, HasSubstr("Completed Level3 (2 of 3)"));
+    EXPECT_THAT(second.err, HasSubstr("There is no level after Level3; stopping after 2 of 3 completions"));
+    // After the last level the next start begins at the first again.
+    const Result third = Run(Play("--complete-levels 1"));
+    EXPECT_EQ(third.status, 0) << third.err;
+    EXPECT_THAT(third.err, HasSubstr("Completed Level1 (1 of 1)"));
+}
+
 TEST_F(GameProgramTest, FramesRunningOutBeforeTheCompletionsAreMadeIsAnError) {
     const Result r = Run(Play("--quiet --frames 2 --complete-levels 1"));
     EXPECT_EQ(r.status, 1);

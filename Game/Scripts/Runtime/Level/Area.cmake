@@ -3,4 +3,4 @@
 tv_area(NAME GameLevel DIR Game/Scripts/Runtime/Level DEPS GameLevelEvents GameLevelActors GameLevelPaths GamePlayer GameItems
   FrameworkTweening EngineRendering
   FrameworkComponents GameEnemies GameModels GameIntegrationsAds GameIntegrationsCore FrameworkSceneManagement
-  GameRuntime SdkPublisher SdkHaptics)
+  GameRuntime SdkPublisher SdkHaptics GameExtendedWeapons)

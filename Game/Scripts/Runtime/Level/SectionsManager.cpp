@@ -134,7 +134,6 @@ Finish::FinishBehaviour* SectionsManager::Finish() const {
 }
 
 void SectionsManager::OnCreate() {
-    // 1.
     if (IntegrationManager::Locator* locator = IntegrationManager::ServiceLocator()) {
         AdsManager* ads = nullptr;
         if (locator->TryGet(ads)) {
@@ -145,7 +144,7 @@ void SectionsManager::OnCreate() {
     NextTransitionImmediate = false;
     WriteIfBound(_levelKills, 0);
 
-    // 2. - 4.
+    // The level's sections, in play order.
     std::vector<LevelSection*> found = Engine::Runtime::Current().FindObjectsOfType<LevelSection>(false);
     m_player = Player::Instance().GetValue();
     auto start = std::find_if(found.begin(), found.end(), [](LevelSection* s) { return s->StartSection(); });
@@ -157,7 +156,6 @@ void SectionsManager::OnCreate() {
         m_sections.emplace_back(section);
     }
 
-    // 5.
     std::vector<Enemy*> enemies;
     for (const auto& section : m_sections) {
         for (Enemy* enemy : section->Enemies()) {
@@ -166,14 +164,13 @@ void SectionsManager::OnCreate() {
     }
     m_enemyCounter = std::make_unique<SectionProgressCounter>(enemies);
 
-    // 6. A constant provider has no changes to hear (and throws when asked for them).
+    // A constant provider has no changes to hear (and throws when asked for them).
     OnUseHostageChanged(false, _isHostageInProgress.Value());
     if (_isHostageInProgress.InPropertyMode()) {
         _isHostageInProgress.ValueChanged().Subscribe<&SectionsManager::OnUseHostageChanged>(this);
         m_hostageModeSubscribed = true;
     }
 
-    // 7.
     _gameEvents.LevelStarted().Invoked().Subscribe<&SectionsManager::LevelStartEventOnInvoked>(this);
     if (Player* player = m_player.Get()) {
         Engine::Transform& transform = player->Engine::Component::Owner().GetTransform();
@@ -183,19 +180,16 @@ void SectionsManager::OnCreate() {
         player->TargetRotation = transform.Rotation();
     }
 
-    // 8.
     LevelSection::sSectionActivated.Subscribe<&SectionsManager::OnSectionActivated>(this);
     DamagableCharacter::sDied.Subscribe<&SectionsManager::DamagableCharacterOnDeath>(this);
     Hostage::sSaved.Subscribe<&SectionsManager::HostageSaved>(this);
     Player::sDied.Subscribe<&SectionsManager::PlayerOnDied>(this);
     Player::sReviveRejected.Subscribe<&SectionsManager::PlayerOnReviveRejected>(this);
-    m_created = true;
 
-    // 9. The activation events are raised for this level even when the section was marked active.
+    // The activation events are raised for this level even when the section was marked active.
     m_firstSection->Deactivate();
     m_firstSection->Activate();
 
-    // 10.
     UpdateLevelProgress();
     if (Finish::FinishBehaviour* finish = Finish()) {
         finish->onEnableChenged.Subscribe<&SectionsManager::UpdateFinishBehaviour>(this);
@@ -208,10 +202,9 @@ void SectionsManager::OnStart() {
     UpdateFinishBehaviour();
 }
 
+// Whatever creation got to before a fault is taken back: removing a subscription never made does
+// nothing.
 void SectionsManager::OnDestroy() {
-    if (!m_created) {
-        return;
-    }
     LevelSection::sSectionActivated.Unsubscribe<&SectionsManager::OnSectionActivated>(this);
     DamagableCharacter::sDied.Unsubscribe<&SectionsManager::DamagableCharacterOnDeath>(this);
     Hostage::sSaved.Unsubscribe<&SectionsManager::HostageSaved>(this);
@@ -227,6 +220,9 @@ void SectionsManager::OnDestroy() {
         if (m_hostageModeSubscribed) {
             _isHostageInProgress.ValueChanged().Unsubscribe<&SectionsManager::OnUseHostageChanged>(this);
         }
+    } catch (const Engine::NullReferenceError&) {
+    }
+    try {
         _gameEvents.LevelStarted().Invoked().Unsubscribe<&SectionsManager::LevelStartEventOnInvoked>(this);
     } catch (const Engine::NullReferenceError&) {
     }

@@ -136,7 +136,6 @@ private:
     bool m_onlyHostagesRaised = false;
     bool m_hostageModeSubscribed = false;
     bool m_finishSubscribed = false;
-    bool m_created = false;
     // The revive was rejected: a cleared section's routine waiting for a revive gives up.
     bool m_failed = false;
     // Early kills completed in the new selection; the clear test runs once its actors are on.

@@ -33,12 +33,11 @@ void CharacterEmotes::Init() {
             }
         },
         Tavrin::Tweening::Runtime::UpdateType::Update, false);
-    Unsubscribe();
-    m_damagable = Owner()->Modules().Get<DamagableCharacter>();
-    m_damagableComponent.Reset(m_damagable);
-    if (m_damagable) {
-        m_damagable->Damaged.Subscribe<&CharacterEmotes::OnDamaged>(this);
-        m_damagable->RopeConnected.Subscribe(
+    DamagableCharacter* damagable =
+        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    if (damagable) {
+        damagable->Damaged.Subscribe<&CharacterEmotes::OnDamaged>(this);
+        damagable->RopeConnected.Subscribe(
             this, [this](Game::Scripts::Runtime::Rope*, Ragdoll::BoneComponent*,
                          const Game::Scripts::Runtime::Weapons::ConnectedPoint&) { Hurt(); });
     }
@@ -73,24 +72,20 @@ void CharacterEmotes::OnDamaged(const DamageResult& result) {
 
 // A corpse keeps its dead face, whatever ties to it or hits it afterwards.
 void CharacterEmotes::Hurt() {
-    if (m_showsDead || (m_damagable && m_damagableComponent && m_damagable->Dead())) {
+    if (m_showsDead || (m_damagable.Get() && m_damagable.Get()->Dead())) {
         return;
     }
     ShowEmote(_damaged.Get());
     m_timer->Restart();
 }
 
-void CharacterEmotes::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->Damaged.Unsubscribe<&CharacterEmotes::OnDamaged>(this);
-        m_damagable->RopeConnected.Unsubscribe(this);
-    }
-    m_damagable = nullptr;
-    m_damagableComponent.Reset();
+void CharacterEmotes::Unsubscribe(DamagableCharacter& damagable) {
+    damagable.Damaged.Unsubscribe<&CharacterEmotes::OnDamaged>(this);
+    damagable.RopeConnected.Unsubscribe(this);
 }
 
 void CharacterEmotes::OnDestroy() {
-    Unsubscribe();
+    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
     if (m_timer) {
         m_timer->Stop();
     }

@@ -4,11 +4,10 @@
 
 #include "Framework/2_Modules/1_Tweening/Runtime/Sequences/Timer.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/DamagableLink.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 
 namespace Game::Scripts::Runtime::Characters {
-
-class DamagableCharacter;
 
 // The character's face: angry while it fights, hurt for a moment after each hit or rope, dead for good.
 class CharacterEmotes : public CharacterModule {
@@ -33,7 +32,7 @@ private:
     void ShowEmote(Engine::SceneObject* emote);
     void OnDamaged(const DamageResult& result);
     void Hurt();
-    void Unsubscribe();
+    void Unsubscribe(DamagableCharacter& damagable);
 
     Engine::Ref<Engine::SceneObject> _angry;
     Engine::Ref<Engine::SceneObject> _dead;
@@ -43,8 +42,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> m_current;
     std::unique_ptr<Tavrin::Tweening::Runtime::Timer> m_timer;
-    DamagableCharacter* m_damagable = nullptr;
-    Engine::Ref<Engine::Component> m_damagableComponent;
+    DamagableLink m_damagable;
     bool m_showsDead = false;
 };
 

@@ -49,12 +49,11 @@ void CharacterFeedbacks::Reflect(Engine::TypeBuilder<CharacterFeedbacks>& type) 
 ENGINE_REFLECT_MEMBER(CharacterFeedbacks);
 
 void CharacterFeedbacks::Init() {
-    Unsubscribe();
-    m_damagable = Owner()->Modules().Get<DamagableCharacter>();
-    m_damagableComponent.Reset(m_damagable);
-    if (m_damagable) {
-        m_damagable->Damaged.Subscribe<&CharacterFeedbacks::OnDamaged>(this);
-        m_damagable->Died.Subscribe<&CharacterFeedbacks::OnDied>(this);
+    DamagableCharacter* damagable =
+        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    if (damagable) {
+        damagable->Damaged.Subscribe<&CharacterFeedbacks::OnDamaged>(this);
+        damagable->Died.Subscribe<&CharacterFeedbacks::OnDied>(this);
     }
 }
 
@@ -94,17 +93,13 @@ void CharacterFeedbacks::OnDied(const DamageResult&) {
     Play(fx);
 }
 
-void CharacterFeedbacks::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->Damaged.Unsubscribe<&CharacterFeedbacks::OnDamaged>(this);
-        m_damagable->Died.Unsubscribe<&CharacterFeedbacks::OnDied>(this);
-    }
-    m_damagable = nullptr;
-    m_damagableComponent.Reset();
+void CharacterFeedbacks::Unsubscribe(DamagableCharacter& damagable) {
+    damagable.Damaged.Unsubscribe<&CharacterFeedbacks::OnDamaged>(this);
+    damagable.Died.Unsubscribe<&CharacterFeedbacks::OnDied>(this);
 }
 
 void CharacterFeedbacks::OnDestroy() {
-    Unsubscribe();
+    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -6,11 +6,10 @@
 #include "Framework/2_Modules/3_Pooling/Runtime/PoolObjects/PoolObjectReference.h"
 #include "Framework/2_Modules/3_Pooling/Runtime/PoolableParticle.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/DamagableLink.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 
 namespace Game::Scripts::Runtime::Characters {
-
-class DamagableCharacter;
 
 // Hit sparks where each accepted hit lands, and a bigger burst over the body when the character dies.
 class CharacterFeedbacks : public CharacterModule {
@@ -37,7 +36,7 @@ protected:
 private:
     void OnDamaged(const DamageResult& result);
     void OnDied(const DamageResult& result);
-    void Unsubscribe();
+    void Unsubscribe(DamagableCharacter& damagable);
 
     Tavrin::Core::Runtime::Optional<ParticlePool> _damageFx;
     Tavrin::Core::Runtime::Optional<ParticlePool> _powerfulDamageFX;
@@ -46,8 +45,7 @@ private:
     Engine::Vector3 _powerfulFXOffset{0, 1, 0};
 
     double m_lastPowerfulTime = std::numeric_limits<double>::lowest();
-    DamagableCharacter* m_damagable = nullptr;
-    Engine::Ref<Engine::Component> m_damagableComponent;
+    DamagableLink m_damagable;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -22,15 +22,14 @@ void CharacterHealthBar::Reflect(Engine::TypeBuilder<CharacterHealthBar>& type) 
 ENGINE_REFLECT_MEMBER(CharacterHealthBar);
 
 void CharacterHealthBar::Init() {
-    Unsubscribe();
-    m_damagable = Owner()->Modules().Get<DamagableCharacter>();
-    m_damagableComponent.Reset(m_damagable);
-    if (m_damagable) {
-        m_damagable->Health().ValueChanged().Subscribe<&CharacterHealthBar::OnHealthChanged>(this);
+    DamagableCharacter* damagable =
+        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    if (damagable) {
+        damagable->Health().ValueChanged().Subscribe<&CharacterHealthBar::OnHealthChanged>(this);
         if (auto* bar = _progressBarApplicator.Get()) {
-            bar->SetProgress(m_damagable->HealthNormalized(), true);
+            bar->SetProgress(damagable->HealthNormalized(), true);
         }
-        m_damagable->Died.Subscribe<&CharacterHealthBar::OnDied>(this);
+        damagable->Died.Subscribe<&CharacterHealthBar::OnDied>(this);
     }
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(0);
@@ -40,8 +39,9 @@ void CharacterHealthBar::Init() {
 
 void CharacterHealthBar::OnHealthChanged(float, float) {
     m_lastChangeTime = Engine::Time::Now();
-    if (auto* bar = _progressBarApplicator.Get(); bar && m_damagable) {
-        bar->SetProgress(m_damagable->HealthNormalized(), false);
+    DamagableCharacter* damagable = m_damagable.Get();
+    if (auto* bar = _progressBarApplicator.Get(); bar && damagable) {
+        bar->SetProgress(damagable->HealthNormalized(), false);
     }
 }
 
@@ -66,17 +66,13 @@ void CharacterHealthBar::OnUpdate() {
     group->SetAlpha(alpha + (target - alpha) * t);
 }
 
-void CharacterHealthBar::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->Health().ValueChanged().Unsubscribe<&CharacterHealthBar::OnHealthChanged>(this);
-        m_damagable->Died.Unsubscribe<&CharacterHealthBar::OnDied>(this);
-    }
-    m_damagable = nullptr;
-    m_damagableComponent.Reset();
+void CharacterHealthBar::Unsubscribe(DamagableCharacter& damagable) {
+    damagable.Health().ValueChanged().Unsubscribe<&CharacterHealthBar::OnHealthChanged>(this);
+    damagable.Died.Unsubscribe<&CharacterHealthBar::OnDied>(this);
 }
 
 void CharacterHealthBar::OnDestroy() {
-    Unsubscribe();
+    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
 }
 
 } // namespace Game::Scripts::Runtime::Characters

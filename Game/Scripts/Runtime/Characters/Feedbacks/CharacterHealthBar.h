@@ -5,11 +5,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Binding/Applicators/ProgressBar/ProgressBarApplicator.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/DamagableLink.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 
 namespace Game::Scripts::Runtime::Characters {
-
-class DamagableCharacter;
 
 // A floating health bar over the body, shown for a while after each change of health and gone at death.
 class CharacterHealthBar : public CharacterModule {
@@ -35,7 +34,7 @@ protected:
 private:
     void OnHealthChanged(float oldValue, float newValue);
     void OnDied(const DamageResult& result);
-    void Unsubscribe();
+    void Unsubscribe(DamagableCharacter& damagable);
 
     Engine::Ref<Tavrin::MVVM::Runtime::ProgressBarApplicator> _progressBarApplicator;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
@@ -45,8 +44,7 @@ private:
     float _floatFadeSpeed = 3;
 
     double m_lastChangeTime = std::numeric_limits<double>::lowest();
-    DamagableCharacter* m_damagable = nullptr;
-    Engine::Ref<Engine::Component> m_damagableComponent;
+    DamagableLink m_damagable;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

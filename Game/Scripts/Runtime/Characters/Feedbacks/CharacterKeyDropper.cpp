@@ -17,16 +17,15 @@ void CharacterKeyDropper::Reflect(Engine::TypeBuilder<CharacterKeyDropper>& type
 ENGINE_REFLECT_MEMBER(CharacterKeyDropper);
 
 void CharacterKeyDropper::Init() {
-    Unsubscribe();
     m_dropPoint.Reset(GetComponent<Game::Scripts::Runtime::Chests::KeyDropPoint>());
     if (!m_dropPoint) {
         Engine::Log::ErrorF("CharacterKeyDropper ({0}): no KeyDropPoint on its object",
                             Engine::Component::Owner().Name());
     }
-    m_damagable = Owner()->Modules().Get<DamagableCharacter>();
-    m_damagableComponent.Reset(m_damagable);
-    if (m_damagable) {
-        m_damagable->Died.Subscribe<&CharacterKeyDropper::OnDied>(this);
+    DamagableCharacter* damagable =
+        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    if (damagable) {
+        damagable->Died.Subscribe<&CharacterKeyDropper::OnDied>(this);
     }
 }
 
@@ -41,16 +40,12 @@ void CharacterKeyDropper::OnDied(const DamageResult&) {
     (void)point->TryDrop(hips ? hips->Position() : GetTransform().Position());
 }
 
-void CharacterKeyDropper::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->Died.Unsubscribe<&CharacterKeyDropper::OnDied>(this);
-    }
-    m_damagable = nullptr;
-    m_damagableComponent.Reset();
+void CharacterKeyDropper::Unsubscribe(DamagableCharacter& damagable) {
+    damagable.Died.Unsubscribe<&CharacterKeyDropper::OnDied>(this);
 }
 
 void CharacterKeyDropper::OnDestroy() {
-    Unsubscribe();
+    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/DamagableLink.h"
 #include "Game/Scripts/Runtime/Chests/KeyDropPoint.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 
 namespace Game::Scripts::Runtime::Characters {
-
-class DamagableCharacter;
 
 // Asks the key drop point on its own object for a key where the character's hips lie when it dies.
 class CharacterKeyDropper : public CharacterModule {
@@ -22,11 +21,10 @@ protected:
 
 private:
     void OnDied(const DamageResult& result);
-    void Unsubscribe();
+    void Unsubscribe(DamagableCharacter& damagable);
 
     Engine::Ref<Game::Scripts::Runtime::Chests::KeyDropPoint> m_dropPoint;
-    DamagableCharacter* m_damagable = nullptr;
-    Engine::Ref<Engine::Component> m_damagableComponent;
+    DamagableLink m_damagable;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -40,12 +40,11 @@ void CharacterRopeFeedbacks::Reflect(Engine::TypeBuilder<CharacterRopeFeedbacks>
 ENGINE_REFLECT_MEMBER(CharacterRopeFeedbacks);
 
 void CharacterRopeFeedbacks::Init() {
-    Unsubscribe();
     _anchorScales.OnAfterDeserialize();
-    m_damagable = Owner()->Modules().Get<DamagableCharacter>();
-    m_damagableComponent.Reset(m_damagable);
-    if (m_damagable) {
-        m_damagable->RopeConnected.Subscribe<&CharacterRopeFeedbacks::OnRopeConnected>(this);
+    DamagableCharacter* damagable =
+        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    if (damagable) {
+        damagable->RopeConnected.Subscribe<&CharacterRopeFeedbacks::OnRopeConnected>(this);
     }
 }
 
@@ -67,16 +66,12 @@ void CharacterRopeFeedbacks::OnRopeConnected(Game::Scripts::Runtime::Rope* rope,
     knot->ApplySkin(rope);
 }
 
-void CharacterRopeFeedbacks::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->RopeConnected.Unsubscribe<&CharacterRopeFeedbacks::OnRopeConnected>(this);
-    }
-    m_damagable = nullptr;
-    m_damagableComponent.Reset();
+void CharacterRopeFeedbacks::Unsubscribe(DamagableCharacter& damagable) {
+    damagable.RopeConnected.Unsubscribe<&CharacterRopeFeedbacks::OnRopeConnected>(this);
 }
 
 void CharacterRopeFeedbacks::OnDestroy() {
-    Unsubscribe();
+    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/DamagableLink.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/RigConfig.h"
 #include "Game/Scripts/Runtime/Rope/Connections/ConnectedPoint.h"
 
@@ -10,7 +11,6 @@ class Rope;
 
 namespace Game::Scripts::Runtime::Characters {
 
-class DamagableCharacter;
 namespace Ragdoll {
 class BoneComponent;
 }
@@ -46,13 +46,12 @@ protected:
 private:
     void OnRopeConnected(Game::Scripts::Runtime::Rope* rope, Ragdoll::BoneComponent* bone,
                          const Game::Scripts::Runtime::Weapons::ConnectedPoint& point);
-    void Unsubscribe();
+    void Unsubscribe(DamagableCharacter& damagable);
 
     bool _spawnRopeAnchorPoint = true;
     AnchorPointsConfig _anchorScales;
 
-    DamagableCharacter* m_damagable = nullptr;
-    Engine::Ref<Engine::Component> m_damagableComponent;
+    DamagableLink m_damagable;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -6,7 +6,7 @@
 namespace Game::Scripts::Runtime::Level {
 
 void CageElement::Reflect(Engine::TypeBuilder<CageElement>& type) {
-    type.Name("Game.Scripts.Runtime.Level.InteractiveEnvironment.CageElement")
+    type.Name("Game.Scripts.Runtime.Level.CageElement")
         .Module("Game.Scripts.Runtime")
         .Base<Engine::Component>()
         .Implements<IRopeAgent>()

@@ -58,7 +58,7 @@ private:
 };
 
 // One section of the test level: its counted actors and where its transition leads (-1: none).
-struct SectionSpec {
+struct SectionLayout {
     int enemies = 0;
     int hostages = 0;
     int next = -1;
@@ -100,11 +100,11 @@ protected:
         return runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModelProperty<T>>(id)->Value();
     }
 
-    static json Section(int i, const SectionSpec& spec) {
+    json Section(int i, const SectionLayout& layout) const {
         const std::string id = "section" + std::to_string(i);
         const float z = static_cast<float>(i) * 10;
         json children = json::array({{{"name", "Stand"}, {"id", id + "-stand"}, {"position", {0, 0, z}}}});
-        for (int e = 0; e < spec.enemies; ++e) {
+        for (int e = 0; e < layout.enemies; ++e) {
             children.push_back(
                 {{"name", "Enemy" + std::to_string(e)},
                  {"position", {static_cast<float>(e), 0, z + 4}},
@@ -113,7 +113,7 @@ protected:
                                {{"$type", "Game.Scripts.Runtime.Characters.DamagableCharacter"}},
                                {{"$type", "Game.Scripts.Runtime.Characters.Enemy"}}})}});
         }
-        for (int h = 0; h < spec.hostages; ++h) {
+        for (int h = 0; h < layout.hostages; ++h) {
             json hostage = {
                 {"name", "Hostage"},
                 {"components", json::array({{{"$type", "Character"}},
@@ -124,8 +124,8 @@ protected:
                                 {"children", json::array({hostage})}});
         }
         json transition = {{"$type", "Game.Scripts.Runtime.Level.Transitions.SectionTransition"}};
-        if (spec.next >= 0) {
-            const std::string next = "section" + std::to_string(spec.next);
+        if (layout.next >= 0) {
+            const std::string next = "section" + std::to_string(layout.next);
             transition["_connectedSection"] = next;
             transition["_transition"] = {
                 {"$type", "Game.Scripts.Runtime.Level.Transitions.TwoPointTransition"},
@@ -140,14 +140,14 @@ protected:
                                             {{"$type", "Engine.BoxCollider"}, {"size", {8, 4, 8}}},
                                             {{"$type", "Game.Scripts.Runtime.Level.LevelSection"},
                                              {"id", id},
-                                             {"_startSection", i == 0},
+                                             {"_startSection", i == 0 && withStartSection},
                                              {"_playerStandPoint", id + "-stand"}},
                                             transition})},
                 {"children", children}};
     }
 
     // Builds and starts the level; the manager comes one frame after the sections and the player.
-    void Build(const std::vector<SectionSpec>& sections, bool hostageLevel = false, int winInterType = 0,
+    void Build(const std::vector<SectionLayout>& sections, bool hostageLevel = false, int winInterType = 0,
                float finishDelay = 0.5f) {
         ++builds;
         runtime.Assets()
@@ -162,7 +162,9 @@ protected:
                                                        {{"$type", "Game.Scripts.Runtime.Characters.Player"},
                                                         {"_team", {{"$asset", "player-team"}}}}})}});
         json managerJson = {{"$type", "Game.Scripts.Runtime.Level.SectionsManager"},
-                            {"_isHostageInProgress", {{"_mode", "Value"}, {"_value", hostageLevel}}},
+                            {"_isHostageInProgress", hostageMode.is_null()
+                                                         ? json{{"_mode", "Value"}, {"_value", hostageLevel}}
+                                                         : hostageMode},
                             {"_finishDelay", finishDelay},
                             {"_alternativeFinishDelay", 0.25f},
                             {"_levelUIProgress", "level-ui-progress"},
@@ -232,6 +234,10 @@ protected:
     SectionsManager* manager = nullptr;
     Player* player = nullptr;
     int builds = 0;
+    // Read by Build: the hostage-mode provider (a constant of hostageLevel when null) and whether the
+    // first section is marked as the start.
+    json hostageMode;
+    bool withStartSection = true;
     int transitionsEnded = 0;
     int onlyHostages = 0;
     std::vector<std::string> order;
@@ -242,7 +248,7 @@ protected:
 struct ClearCase {
     const char* name;
     bool hostageLevel;
-    std::vector<SectionSpec> sections;
+    std::vector<SectionLayout> sections;
     // Steps before the start ("early") and after it.
     std::vector<std::pair<char, std::pair<int, int>>> early;
     std::vector<std::pair<char, std::pair<int, int>>> steps;
@@ -359,6 +365,55 @@ TEST_F(SectionsManagerTest, CountersAndTheClearRuleFollowDeathsAndRescues) {
     }
 }
 
+TEST_F(SectionsManagerTest, HostageModeFromAModelPropertyIsHeardOnlyUntilTheLevelStarts) {
+    json property = {{"$type", "Tavrin.MVVM.Runtime.Members.BoolProperty"},
+                     {"guid", "test-hostage-mode"},
+                     {"name", "HostageMode"},
+                     {"_model", {{"$asset", "level-model"}}},
+                     {"_value", false},
+                     {"_defaultValue", false}};
+    ASSERT_TRUE(
+        runtime.Assets().LoadJson({{"test-hostage-mode.json", {{"assets", json::array({property})}}}}))
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
+    auto* mode = runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModelProperty<bool>>("test-hostage-mode");
+    hostageMode = {{"_mode", "Property"}, {"_property", "test-hostage-mode"}};
+    Build({{1, 1, -1}});
+    EXPECT_EQ(manager->HostageCounter(), nullptr);
+    mode->SetValue(true);
+    ASSERT_NE(manager->HostageCounter(), nullptr);
+    EXPECT_EQ(manager->HostageCounter()->AllProgressCount, 1);
+    Start();
+    mode->SetValue(false);
+    EXPECT_NE(manager->HostageCounter(), nullptr) << "no effect once the level started";
+    Kill(0, 0);
+    EXPECT_NE(LevelSection::ActiveSection(), nullptr) << "the hostage still holds the section";
+    Save(0, 0);
+    EXPECT_EQ(LevelSection::ActiveSection(), nullptr);
+}
+
+TEST_F(SectionsManagerTest, AnEnemyKilledBeforeItsSectionIsActiveCompletesThatSectionWhenItComes) {
+    Build({{1, 0, 1}, {1, 0, -1}});
+    Start();
+    Kill(1, 0); // reached early, from the first section
+    EXPECT_EQ(PropertyValue<std::int32_t>("level-kills"), 0);
+    Kill(0, 0);
+    Seconds(2);
+    EXPECT_EQ(transitionsEnded, 1);
+    EXPECT_EQ(LevelSection::ActiveSection(), nullptr) << "the second section cleared as it came";
+    EXPECT_EQ(PropertyValue<std::int32_t>("level-kills"), 2);
+    EXPECT_NEAR(PropertyValue<float>("level-ui-progress"), 1, 1e-5f);
+    Seconds(1);
+    EXPECT_TRUE(manager->LevelWon());
+}
+
+TEST_F(SectionsManagerTest, ALevelWithoutAStartSectionDoesNotStart) {
+    withStartSection = false;
+    Build({{1, 0, -1}});
+    EXPECT_GE(log.Count(Engine::LogType::Exception), 1u);
+    Start();
+    EXPECT_FALSE(manager->LevelStarted());
+}
+
 TEST_F(SectionsManagerTest, SectionsAreSortedAlongTheirTransitionsAndACycleEndsTheWalk) {
     // 0 -> 2 -> 1 -> 2 (a cycle), 3 unconnected.
     Build({{1, 0, 2}, {1, 0, 2}, {1, 0, 1}, {1, 0, -1}});
@@ -382,7 +437,8 @@ TEST_F(SectionsManagerTest, WithoutAnAdsManagerTheLevelIsStillWonAndFailed) {
     EXPECT_TRUE(manager->LevelWon());
     EXPECT_EQ(transitionsEnded, 2);
     ASSERT_FALSE(Sdk::Haptics::Haptics::Played().empty());
-    EXPECT_EQ(Sdk::Haptics::Haptics::Played().back(), Sdk::Haptics::HapticPreset::LightImpact) << "the win haptic";
+    EXPECT_EQ(Sdk::Haptics::Haptics::Played().back(), Sdk::Haptics::HapticPreset::LightImpact)
+        << "the win haptic";
 
     // The fail: a second level whose player rejects the revive.
     Engine::Destroy(root);

@@ -2,8 +2,14 @@
 #include <vector>
 
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/PlayerTestScene.h"
+#include "Game/Scripts/Runtime/Characters/Ragdoll/ActiveRagdoll.h"
+#include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/RigController.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ActivateLever.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/DeathWall.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Drone.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ExplosionObject.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/IWorldTargetTutorial.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/MovingWall.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
@@ -15,6 +21,9 @@ using Game::Scripts::Runtime::Rope;
 using Game::Scripts::Runtime::StaticRopeMesh;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::Activatable;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::ActivateLever;
+using Game::Scripts::Runtime::Level::InteractiveEnvironment::DeathWall;
+using Game::Scripts::Runtime::Level::InteractiveEnvironment::Drone;
+using Game::Scripts::Runtime::Level::InteractiveEnvironment::ExplosionObject;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::IWorldTargetTutorial;
 using Game::Scripts::Runtime::Level::InteractiveEnvironment::MovingWall;
 using Tavrin::Tweening::Runtime::BaseTweenData;
@@ -32,9 +41,26 @@ public:
 };
 
 // The player's play scene with the shipped props content.
-class LeverScene : public PlayerTests::PlayerScene {
+class GunScene : public PlayerTests::PlayerScene {
 protected:
-    LeverScene() { LoadShipped({"Level/Props/LeverWall.json"}); }
+    GunScene() {
+        LoadShipped({"Level/Props/LeverWall.json", "ExtendedCharacters/Grenades.json",
+                     "Level/Props/Explosives.json", "Level/Props/Hazards.json",
+                     "Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
+                     "Characters/Enemy.json"});
+    }
+    // Where the floating model, which carries the drone's collider, is now.
+    static Engine::Vector3 ModelOf(Drone* drone) {
+        return drone->Owner().FindChild("Model")->GetTransform().Position();
+    }
+    Drone* FindDrone(Drone::FlyOutType type) const {
+        for (Drone* drone : runtime.FindObjectsOfType<Drone>()) {
+            if (drone->GetFlyOutType() == type) {
+                return drone;
+            }
+        }
+        return nullptr;
+    }
 
     Engine::Scene LoadPropsScene(const std::string& name) {
         Engine::Scene scene = runtime.LoadScene(std::string(TV_CONTENT_DIR "/Scenes/Props/") + name,
@@ -81,7 +107,7 @@ protected:
     }
 };
 
-TEST_F(LeverScene, TwoShotsPullTheLeverTheWallSlidesToItsTargetAndTheLeverRetracts) {
+TEST_F(GunScene, TwoShotsPullTheLeverTheWallSlidesToItsTargetAndTheLeverRetracts) {
     LoadPropsScene("LeverWall.json");
     auto levers = runtime.FindObjectsOfType<ActivateLever>();
     auto walls = runtime.FindObjectsOfType<MovingWall>();
@@ -142,7 +168,7 @@ TEST_F(LeverScene, TwoShotsPullTheLeverTheWallSlidesToItsTargetAndTheLeverRetrac
 
 // Fault: a lever activated again heard each activatable once more per earlier activation, so the
 // quick wall's completion counted twice and the lever retracted before the slow wall arrived.
-TEST_F(LeverScene, AReactivatedLeverCountsEachCompletionOnceAndWaitsForTheSlowestWall) {
+TEST_F(GunScene, AReactivatedLeverCountsEachCompletionOnceAndWaitsForTheSlowestWall) {
     MovingWall* quick = MakeWall("Quick", 0.4f);
     MovingWall* slow = MakeWall("Slow", 1.2f);
     ActivateLever* lever = MakeLever({quick, slow}, true);
@@ -165,7 +191,7 @@ TEST_F(LeverScene, AReactivatedLeverCountsEachCompletionOnceAndWaitsForTheSlowes
     EXPECT_EQ(lever->CompletionCount(), 0);
 }
 
-TEST_F(LeverScene, ASecondRopeOnAnActivatedLeverOnlyAddsItsMeshAndHidesTheHint) {
+TEST_F(GunScene, ASecondRopeOnAnActivatedLeverOnlyAddsItsMeshAndHidesTheHint) {
     MovingWall* wall = MakeWall("Wall", 5);
     ActivateLever* lever = MakeLever({wall}, true);
     auto* hint = lever->Owner().AddComponent<Hint>();
@@ -186,7 +212,7 @@ TEST_F(LeverScene, ASecondRopeOnAnActivatedLeverOnlyAddsItsMeshAndHidesTheHint) 
     EXPECT_GT(PartOf(wall).y, y) << "the wall went on and was not restarted";
 }
 
-TEST_F(LeverScene, ALeverWithoutActivatablesStaysActivatedAndOneWithoutRetractToo) {
+TEST_F(GunScene, ALeverWithoutActivatablesStaysActivatedAndOneWithoutRetractToo) {
     ActivateLever* empty = MakeLever({}, true);
     Frames(1);
     Tie(empty, boxB);
@@ -201,6 +227,109 @@ TEST_F(LeverScene, ALeverWithoutActivatablesStaysActivatedAndOneWithoutRetractTo
     Frames(60);
     EXPECT_NEAR(PartOf(wall).y, 2, 1e-4f);
     EXPECT_TRUE(keeps->Activated());
+}
+
+TEST_F(GunScene, AFlyUpDroneHitByTheFirstShotOnlyShowsItsMeshAndTheSecondSendsItUpTearingTheRopeAway) {
+    LoadPropsScene("Drones.json");
+    Drone* drone = FindDrone(Drone::FlyOutType::FlyUp);
+    ASSERT_NE(drone, nullptr);
+    auto* hint = drone->Owner().AddComponent<Hint>();
+    drone->SetTutorial(hint);
+    drone->OnActorActivated();
+    EXPECT_TRUE(hint->shown);
+
+    TapAt(ModelOf(drone));
+    Rope* rope = Gun()->CurrentRope();
+    ASSERT_NE(rope, nullptr);
+    EXPECT_FALSE(drone->Hooked());
+    EXPECT_EQ(StaticMeshes(), 1u);
+    EXPECT_FALSE(hint->shown);
+
+    const float startY = drone->GetTransform().Position().y;
+    TapAt(boxA);
+    ASSERT_TRUE(rope->IsFiniteConnection());
+    EXPECT_TRUE(drone->Hooked());
+    EXPECT_EQ(drone->CurrentRope(), rope);
+    for (int i = 0; i < 200 && drone->Hooked(); ++i) {
+        Frames(1);
+    }
+    EXPECT_FALSE(drone->Hooked());
+    EXPECT_EQ(rope->CurrentConnection(), nullptr) << "torn away and back in its pool";
+    EXPECT_GT(drone->GetTransform().Position().y, startY + 3);
+    EXPECT_FALSE(drone->Dead()) << "a fly-up drone never explodes";
+}
+
+TEST_F(GunScene, AKamikazeDroneTiedToAPostDivesAlongTheRopeAndExplodesOnContact) {
+    LoadPropsScene("Drones.json");
+    // A box that stays put, as a post would.
+    boxB->SetIsKinematic(true);
+    Drone* drone = FindDrone(Drone::FlyOutType::Kamikaze);
+    ASSERT_NE(drone, nullptr);
+    Engine::Ref<Drone> alive(drone);
+    TapAt(ModelOf(drone));
+    Rope* rope = Gun()->CurrentRope();
+    TapAt(boxB);
+    ASSERT_TRUE(drone->Hooked());
+    const Engine::Vector3 toBox = glm::normalize(boxB->Position() - drone->GetTransform().Position());
+    EXPECT_GT(glm::dot(drone->FlyDirection(), toBox), 0.9f);
+    for (int i = 0; i < 300 && alive; ++i) {
+        Frames(1);
+    }
+    EXPECT_FALSE(alive) << "exploded and gone";
+    EXPECT_EQ(rope->CurrentConnection(), nullptr);
+    EXPECT_TRUE(
+        runtime.FindObjectsOfType<Game::Scripts::Runtime::ExtendedCharacters::Glider::Grenade>(true).empty());
+}
+
+TEST_F(GunScene, AnExplosivePulledByTheGunsRopeIntoAnEnemyBlowsUp) {
+    LoadPropsScene("Explosive.json");
+    auto barrels = runtime.FindObjectsOfType<ExplosionObject>();
+    ASSERT_EQ(barrels.size(), 1u);
+    ExplosionObject* barrel = barrels[0];
+    auto* holder = Engine::SceneObject::Create("holder");
+    holder->SetActive(false);
+    Engine::SceneObject* enemy = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("enemy"), holder);
+    enemy->GetTransform().SetPosition({0, -1, 9});
+    holder->SetActive(true);
+    Frames(1);
+    auto* damagable = enemy->GetComponent<Game::Scripts::Runtime::Characters::DamagableCharacter>();
+    int hits = 0;
+    damagable->Damaged.Subscribe(this,
+                                 [&](const DamageResult& r) { hits += r.Damage.Agent.Get() == barrel; });
+
+    TapAt(barrel->GetTransform().Position());
+    Rope* rope = Gun()->CurrentRope();
+    weapons->SetMask(Engine::LayerMask::All());
+    const auto* spine =
+        enemy->GetComponent<Game::Scripts::Runtime::Characters::ActiveRagdoll>()->PhysicsRig()->FindBone(
+            Engine::HumanBone::Spine);
+    TapAt(spine->Rigidbody->Position());
+    ASSERT_TRUE(rope->IsFiniteConnection());
+    EXPECT_EQ(barrel->TiedRopes(), std::vector<Rope*>{rope});
+    for (int i = 0; i < 300 && !barrel->Exploded(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(barrel->Exploded());
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(barrel->Owner().ActiveSelf());
+    EXPECT_EQ(rope->CurrentConnection(), nullptr);
+    damagable->Damaged.Unsubscribe(this);
+}
+
+// The death wall has no team, and the player refuses a dealer without one: it does not kill the player.
+TEST_F(GunScene, ThePlayerOutlivesTheDeathWallAndSetsOffNoExplosiveUnlessAllowed) {
+    root->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(0.5f));
+    auto* wallObject = Engine::SceneObject::Create("DeathWall");
+    wallObject->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(4));
+    wallObject->AddComponent<DeathWall>();
+    Frames(5);
+    EXPECT_FALSE(player->Dead());
+
+    auto* barrel = Engine::SceneObject::Create("Barrel")->AddComponent<ExplosionObject>();
+    barrel->SetOnlyWithBones(false);
+    EXPECT_FALSE(barrel->IsValidCharacter(player));
+    barrel->SetInteractWithPlayer(true);
+    EXPECT_TRUE(barrel->IsValidCharacter(player));
 }
 
 class MovingWallTest : public PropsTest {};

@@ -1,0 +1,1 @@
+tv_tests(NAME GameColorSchemesTests DIR Game/Scripts/Runtime/ColorSchemes DEPS GameColorSchemes)
