@@ -44,13 +44,13 @@ TEST_F(ShippedFlowTest, TheGameBootsThroughPreloadingAndTheStartSceneIntoTheFirs
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Environment");
     EXPECT_EQ(runtime.Assets().Find<StringProperty>("levelprogress-loading-purpose")->Value(), "Ready");
     EXPECT_TRUE(runtime.FindSceneByName("Preloading").IsValid());
-    // The chain of levels ends with the third one.
+    // The chain of levels runs through the four shipped levels and back to the first.
     WorldGraphManager& manager = WorldGraphManager::CurrentManagerWithException();
     std::vector<std::string> chain;
     for (SceneHandle* handle : LinearResolver::CollectScenes(manager.CurrentGraph(), false)) {
         chain.push_back(handle->Name());
     }
-    EXPECT_EQ(chain, (std::vector<std::string>{"Level1", "Level2", "Level3"}));
+    EXPECT_EQ(chain, (std::vector<std::string>{"Level1", "Level2", "Level3", "Level4"}));
     // Content of areas this program does not link is not its concern.
     for (const std::string& error : log.Texts(Engine::LogType::Error)) {
         EXPECT_NE(error.find("unknown asset type"), std::string::npos) << error;
@@ -95,6 +95,7 @@ TEST_F(ShippedFlowTest, ProgressCarriesOverFromOneRunToTheNext) {
     EXPECT_TRUE(fs::is_regular_file(storage.path / "saves" / "save" / "LEVEL_PROGRESS.save"));
     EXPECT_FALSE(fs::exists(storage.path / "saves" / "save" / ".save"));
     EXPECT_EQ(RunOnce(Settings(), 2), "Level2") << "the level after the completed one";
+    EXPECT_EQ(RunOnce(Settings(), 1), "Level4");
     EXPECT_EQ(RunOnce(Settings(), 1), "Level1") << "completing the last level returns to the entry";
 }
 

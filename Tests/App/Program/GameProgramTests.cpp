@@ -14,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -151,30 +152,51 @@ TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSecti
     EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
 }
 
-TEST_F(GameProgramTest, AFreshStoragePlaysTheThreeLevelsAndASecondRunPlaysThemAgain) {
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        const Result r = Run(Play("--complete-levels 3"));
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_THAT(r.err, HasSubstr("Completed Level1 (1 of 3)"));
-        EXPECT_THAT(r.err, HasSubstr("Completed Level3 (3 of 3)"));
-        EXPECT_THAT(r.err, Not(HasSubstr("[Error]")));
+// The completions a run reports, in order.
+std::vector<std::string> Completions(const std::string& err) {
+    std::vector<std::string> out;
+    for (std::size_t at = err.find("Completed "); at != std::string::npos;
+         at = err.find("Completed ", at + 1)) {
+        out.push_back(err.substr(at, err.find('\n', at) - at));
     }
+    return out;
 }
 
-TEST_F(GameProgramTest, ASecondRunContinuesTheSavedProgressAndTheLastLevelHasNoNext) {
-    const Result first = Run(Play("--quiet --complete-levels 1"));
-    ASSERT_EQ(first.status, 0) << first.err;
-    // The saved next level is the second; the third is the last of the chain.
-    const Result second = Run(Play("--complete-levels 3"));
-    EXPECT_EQ(second.status, 1);
-    EXPECT_THAT(second.err, HasSubstr("Completed Level2 (1 of 3)"));
-    EXPECT_THAT(second.err, HasSubstr("Completed Level3 (2 of 3)"));
-    EXPECT_THAT(second.err, HasSubstr("There is no level after Level3; stopping after 2 of 3 completions"));
-    // After the last level the next start begins at the first again.
-    const Result third = Run(Play("--complete-levels 1"));
-    EXPECT_EQ(third.status, 0) << third.err;
-    EXPECT_THAT(third.err, HasSubstr("Completed Level1 (1 of 1)"));
+TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndASecondRunContinues) {
+    const Result first = Run(Play("--complete-levels 5"));
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_THAT(first.err, Not(HasSubstr("[Error]")));
+    EXPECT_THAT(Completions(first.err),
+                ElementsAre(HasSubstr("Completed Level1 (1 of 5)"), HasSubstr("Completed Level2 (2 of 5)"),
+                            HasSubstr("Completed Level3 (3 of 5)"), HasSubstr("Completed Level4 (4 of 5)"),
+                            HasSubstr("Completed Level1 (5 of 5)")));
+    // The same folder again: the saved progress starts the run at the level after the last one won.
+    const Result second = Run(Play("--complete-levels 4"));
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_THAT(Completions(second.err),
+                ElementsAre(HasSubstr("Completed Level2 (1 of 4)"), HasSubstr("Completed Level3 (2 of 4)"),
+                            HasSubstr("Completed Level4 (3 of 4)"), HasSubstr("Completed Level1 (4 of 4)")));
+}
+
+TEST_F(GameProgramTest, AChainThatDoesNotReturnToItsFirstLevelStopsTheRunAfterItsLast) {
+    const fs::path content = CopyContent();
+    const fs::path graphs = content / "SceneFlow" / "WorldGraphs.json";
+    std::string json = ReadText(graphs);
+    const std::string loop = R"({"_from": "sceneflow-passage-level4", "_to": "sceneflow-passage-level1"})";
+    const auto at = json.find(loop);
+    ASSERT_NE(at, std::string::npos);
+    json.erase(at, loop.size());
+    std::ofstream(graphs) << json;
+    const Result r = Run("--content '" + content.string() + "' --storage '" + storage().string() +
+                         "' --frames 100000 --complete-levels 5");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("Completed Level4 (4 of 5)"));
+    EXPECT_THAT(r.err, HasSubstr("There is no level after Level4; stopping after 4 of 5 completions"));
+    // The next start of the game begins again at the first level.
+    const Result next = Run("--content '" + content.string() + "' --storage '" + storage().string() +
+                            "' --frames 100000 --complete-levels 1");
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_THAT(next.err, HasSubstr("Completed Level1 (1 of 1)"));
 }
 
 TEST_F(GameProgramTest, FramesRunningOutBeforeTheCompletionsAreMadeIsAnError) {
