@@ -43,6 +43,11 @@ public:
     }
     void SetSplashFX(Engine::ParticleSystem* fx) { _splashFX.Reset(fx); }
     void SetDropSoundDelay(float seconds) { _dropSoundDelay = seconds; }
+    Tavrin::Core::Runtime::Optional<
+        Tavrin::MVVM::Runtime::Event<Tavrin::Core::Runtime::Audio::AudioEventData>>&
+    DropSound() {
+        return _dropSound;
+    }
     Tavrin::MVVM::Runtime::Property<int>& LevelKeys() { return _levelKeys; }
     Tavrin::MVVM::Runtime::Property<Tavrin::MVVM::Runtime::NullableString>& RawParams() { return _rawParams; }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Game/Scripts/Runtime/Chests/KeyDropPoint.h"
 
 namespace {
@@ -90,6 +91,35 @@ TEST_F(KeyDropPointTest, WithoutAPositionItDropsAtItself) {
     EXPECT_TRUE(point->TryDrop());
     EXPECT_EQ(follow->GetTransform().Position(), Engine::Vector3(1, 2, 3));
     EXPECT_EQ(keys->Value(), 1);
+}
+
+TEST_F(KeyDropPointTest, TheDropSoundFollowsAfterItsDelayUnlessThePointIsSwitchedOff) {
+    auto* sound = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>("KeyDrop");
+    int played = 0;
+    sound->Invoked().Subscribe(this, [&] { ++played; });
+    point->DropSound().Enabled = true;
+    point->DropSound().Value.SetReference(sound);
+    point->SetDropSoundDelay(0.3f);
+
+    ASSERT_TRUE(point->TryDrop());
+    for (int i = 0; i < 12; ++i) {
+        runtime.Step(0.02f);
+    }
+    EXPECT_EQ(played, 0) << "0.24 s";
+    for (int i = 0; i < 5; ++i) {
+        runtime.Step(0.02f);
+    }
+    EXPECT_EQ(played, 1) << "0.34 s";
+
+    ASSERT_TRUE(point->TryDrop());
+    runtime.Step(0.02f);
+    point->SetEnabled(false);
+    point->SetEnabled(true);
+    for (int i = 0; i < 30; ++i) {
+        runtime.Step(0.02f);
+    }
+    EXPECT_EQ(played, 1) << "switching the point off cancels the waiting sound";
+    EXPECT_EQ(keys->Value(), 2);
 }
 
 TEST_F(KeyDropPointTest, AMalformedRemoteTextKeepsTheLastGoodParametersAndIsReportedOnce) {

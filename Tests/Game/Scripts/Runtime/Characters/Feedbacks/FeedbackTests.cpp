@@ -86,6 +86,13 @@ TEST_F(FeedbackTest, EveryAcceptedHitSparksWhereItLandsAndTheDeathBurstsOverTheB
     EXPECT_EQ(PlayingFx(runtime, "CharacterHitFX").size(), 1u);
     EXPECT_TRUE(PlayingFx(runtime, "CharacterDeathFX").empty());
 
+    auto* playerObject = Engine::SceneObject::Create("Player");
+    playerObject->SetActive(false);
+    playerObject->AddComponent<Character>();
+    playerObject->AddComponent<Player>();
+    playerObject->GetTransform().SetPosition({0, 1, -8});
+    playerObject->SetActive(true);
+    Frames(1);
     const Engine::Bounds bounds = RagdollOf(enemy)->PhysicsRig()->Bounds();
     ASSERT_TRUE(Hit(enemy, 1000, {-0.5f, 1.2f, 0}).CauseOfDeath);
     const std::vector<Engine::Vector3> hits = PlayingFx(runtime, "CharacterHitFX");
@@ -96,6 +103,16 @@ TEST_F(FeedbackTest, EveryAcceptedHitSparksWhereItLandsAndTheDeathBurstsOverTheB
     ASSERT_EQ(bursts.size(), 1u);
     const Engine::Vector3 expected = bounds.center + Engine::Vector3(0, bounds.extents.y + 1, 0);
     EXPECT_LT(glm::length(bursts[0] - expected), 1e-3f);
+    Tavrin::Pooling::Runtime::PoolableParticle* burst = nullptr;
+    for (auto* fx : runtime.FindObjectsOfType<Tavrin::Pooling::Runtime::PoolableParticle>()) {
+        if (fx->GetTransform().Position() == bursts[0]) {
+            burst = fx;
+        }
+    }
+    ASSERT_NE(burst, nullptr);
+    const Engine::Vector3 facing = burst->GetTransform().Rotation() * Engine::Vectors::Forward;
+    EXPECT_GT(glm::dot(facing, glm::normalize(Engine::Vector3(0, 1, -8) - bursts[0])), 0.999f)
+        << "the burst faces the player";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 

@@ -182,6 +182,29 @@ TEST_F(BoxTest, FiveSecondsAfterItsSectionIsSwitchedOffTheBoxAndItsFragmentsGoOf
     EXPECT_TRUE(idle->Owner().ActiveSelf());
 }
 
+TEST_F(BoxTest, ABoxAuthoredIndestructibleKeepsItsFragments) {
+    SceneObject* root = Spawn(
+        {{"name", "Crate"},
+         {"components",
+          {{{"$type", "Engine.Rigidbody"}, {"isKinematic", true}},
+           {{"$type", "Engine.MeshCollider"}, {"convex", true}},
+           {{"$type", "Game.Scripts.Runtime.Level.InteractiveEnvironment.Box"}, {"_destructible", false}}}},
+         {"children",
+          {{{"name", "Part"},
+            {"scale", {0.5, 0.5, 0.5}},
+            {"components",
+             {{{"$type", "Engine.Rigidbody"}},
+              {{"$type", "Engine.BoxCollider"}},
+              {{"$type", "Engine.MeshFilter"}}}}}}}});
+    auto* box = root->GetComponent<Box>();
+    root->FindChild("Part")->GetComponent<MeshFilter>()->SetSharedMesh(Cube());
+    Seconds(1.5);
+    ASSERT_EQ(box->AttachedFragments().size(), 1u);
+    EXPECT_FALSE(box->CanBreak(50, Time::Now()));
+    box->OnCollisionEnter(Hit(50, Vector3(0)));
+    EXPECT_EQ(box->AttachedFragments().size(), 1u);
+}
+
 TEST_F(BoxTest, ABoxIsARopeAgentThatShowsItsAnchorAtTheSurface) {
     Box* box = MakeBox(1);
     EXPECT_EQ(box->GetRopetAgent(), box);

@@ -13,7 +13,7 @@ using Tavrin::Core::Runtime::Audio::AudioEvent;
 class SoundTest : public PropsTest {
 protected:
     SoundTest() {
-        LoadShipped({"Audio/Clips.json", "Audio/Mixer.json", "Level/PropsAudio.json"});
+        LoadShipped({"Audio/Clips.json", "Audio/Mixer.json", "Level/Props/PropSounds.json"});
         sound = runtime.Assets().Find<AudioEvent>("prop-hit-sound");
         EXPECT_NE(sound, nullptr);
         sound->Invoked().Subscribe(this, [this] { ++plays; });

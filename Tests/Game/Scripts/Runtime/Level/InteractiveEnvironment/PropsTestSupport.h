@@ -70,7 +70,8 @@ protected:
         const std::string guid = "props-test-" + std::to_string(++m_spawned);
         const nlohmann::json file = {
             {"assets", {{{"$type", "Engine.Prefab"}, {"guid", guid}, {"name", guid}, {"root", root}}}}};
-        EXPECT_TRUE(runtime.Assets().LoadJson({{guid + ".json", file}}));
+        EXPECT_TRUE(runtime.Assets().LoadJson({{guid + ".json", file}}))
+            << ::testing::PrintToString(log.Texts(LogType::Error));
         auto* prefab = runtime.Assets().Find<Prefab>(guid);
         return prefab ? runtime.Instantiate(*prefab) : nullptr;
     }

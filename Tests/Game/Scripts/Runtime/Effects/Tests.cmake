@@ -1,0 +1,1 @@
+tv_tests(NAME GameEffectsTests DIR Game/Scripts/Runtime/Effects DEPS GameEffects)
