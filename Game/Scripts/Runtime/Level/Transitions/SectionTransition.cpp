@@ -18,11 +18,6 @@ namespace {
 /// Sampling of transition paths: degrees of heading change between vertices, and their spacing.
 constexpr float PathMaxAngleError = 0.3f;
 constexpr float PathMinVertexSpacing = 0;
-
-bool Has(const std::vector<PositionEventDefinition>& events, TransitionEventType type) {
-    return std::any_of(events.begin(), events.end(),
-                       [type](const PositionEventDefinition& e) { return e.Type == type; });
-}
 } // namespace
 
 void SectionTransition::Reflect(Engine::TypeBuilder<SectionTransition>& type) {
@@ -62,7 +57,11 @@ void SectionTransition::OverrideTransition(std::unique_ptr<TransitionImplBase> t
 }
 
 Engine::VertexPath SectionTransition::CreatePath(const std::vector<Engine::Vector3>& points) const {
-    const Engine::Transform& space = GetTransform();
+    return CreatePath(GetTransform(), points);
+}
+
+Engine::VertexPath SectionTransition::CreatePath(const Engine::Transform& space,
+                                                 const std::vector<Engine::Vector3>& points) {
     std::vector<Engine::Vector3> local;
     local.reserve(points.size());
     for (const Engine::Vector3& p : points) {
@@ -77,10 +76,16 @@ SectionTransition::CreatePathFromTransition(const Engine::Transform& target) con
         throw Engine::InvalidOperationError(
             fmt::format("{0}: the section transition has no path builder", Owner().Name()));
     }
+    return CreatePath(GetTransform(), *_transition, target);
+}
+
+std::shared_ptr<TransitionPath> SectionTransition::CreatePath(const Engine::Transform& space,
+                                                              const TransitionImplBase& builder,
+                                                              const Engine::Transform& target) {
     std::vector<Engine::Vector3> points;
     std::vector<PositionEventDefinition> events;
-    _transition->FillPathData(target, points, events);
-    return std::make_shared<TransitionPath>(CreatePath(points), events);
+    builder.FillPathData(target, points, events);
+    return std::make_shared<TransitionPath>(CreatePath(space, points), events);
 }
 
 void SectionTransition::OnStart() {
@@ -96,10 +101,7 @@ void SectionTransition::CheckCarriesThePlayer() const {
         Engine::Log::Error(fmt::format("{0}: the transition to {1} never arrives: its speed is {2}",
                                        Owner().Name(), connected->Owner().Name(), _transition->Speed()));
     }
-    std::vector<Engine::Vector3> points;
-    std::vector<PositionEventDefinition> events;
-    _transition->FillPathData(GetTransform(), points, events);
-    if (!Has(events, TransitionEventType::JumpStarted) || !Has(events, TransitionEventType::JumpEnding)) {
+    if (!_transition->CarriesThePlayer(GetTransform())) {
         Engine::Log::Error(fmt::format("{0}: the transition to {1} cannot carry the player: its path has no "
                                        "jump start and jump ending events",
                                        Owner().Name(), connected->Owner().Name()));

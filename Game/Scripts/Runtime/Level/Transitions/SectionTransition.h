@@ -52,6 +52,13 @@ public:
     std::shared_ptr<TransitionPath> CreatePathFromTransition(const Engine::Transform& target) const;
     // A smooth path through the world points, sampled relative to this component's transform.
     Engine::VertexPath CreatePath(const std::vector<Engine::Vector3>& points) const;
+    // The same relative to any transform; a finish run lays its paths like this too.
+    static Engine::VertexPath CreatePath(const Engine::Transform& space,
+                                         const std::vector<Engine::Vector3>& points);
+    // The builder's path and events from the target's pose, sampled relative to space.
+    static std::shared_ptr<TransitionPath> CreatePath(const Engine::Transform& space,
+                                                      const TransitionImplBase& builder,
+                                                      const Engine::Transform& target);
 
     // Carries the player to the end point along a new path (at once when immediate), telling it the
     // transition's start, progress and end.

@@ -26,6 +26,9 @@ public:
     virtual void FillPathData(const Engine::Transform& target, std::vector<Engine::Vector3>& points,
                               std::vector<PositionEventDefinition>& events) const = 0;
 
+    // Whether the path from the target's pose holds the jump start and jump ending the player needs.
+    bool CarriesThePlayer(const Engine::Transform& target) const;
+
     // Settings, for content built in code.
     void SetSpeed(float speed) { _speed = speed; }
     void SetEndPoint(Engine::Transform* point) { _endPoint.Reset(point); }
