@@ -13,7 +13,9 @@
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Boss.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/ColorSchemes/ColorScheme.h"
+#include "Game/Scripts/Runtime/Level/Finish/FinishBehaviour.h"
 #include "Game/Scripts/Runtime/LevelThemes/LevelTheme.h"
 #include "Game/Scripts/Runtime/LevelThemes/ThemeAnchorObject.h"
 #include "Game/Scripts/Runtime/Observers/LevelThemes/LevelThemeProcessor.h"
@@ -38,6 +40,9 @@ struct Won {
     std::string theme;
     bool hostagesSaved = false;
     bool bossDead = true;
+    // The player stands up at the end of the finish run, on the helicopter's ladder (false without a
+    // finish).
+    bool finishRun = false;
 };
 
 // The pieces switched on under the anchor object, without the clone suffix.
@@ -102,31 +107,38 @@ protected:
         std::vector<Won> won;
         Engine::Runtime runtime(Settings());
         EXPECT_TRUE(runtime.Boot());
-        WorldGraphManager::BeforeLevelCompletion().Subscribe(
-            &won, [&](WorldGraphManager*, SceneHandle* handle, Engine::Scene scene) {
-                Won w;
-                w.level = handle->Name();
-                auto processors = runtime.FindObjectsOfType<LevelThemeProcessor>();
-                const LevelTheme* theme = processors.size() == 1 ? processors[0]->AppliedTheme() : nullptr;
-                if (theme) {
-                    w.theme = theme->Name();
-                    SCOPED_TRACE(w.level);
-                    ExpectDressed(scene, *theme);
-                }
-                auto hostages = runtime.FindObjectsOfType<Game::Scripts::Runtime::Characters::Hostage>();
-                w.hostagesSaved = !hostages.empty();
-                for (auto* hostage : hostages) {
-                    w.hostagesSaved = w.hostagesSaved && hostage->Saved();
-                }
-                for (auto* boss : runtime.FindObjectsOfType<Game::Scripts::Runtime::Characters::Boss>()) {
-                    w.bossDead =
-                        w.bossDead && boss->Owner()
-                                          ->Modules()
-                                          .Get<Game::Scripts::Runtime::Characters::DamagableCharacter>()
-                                          ->Dead();
-                }
-                won.push_back(w);
-            });
+        WorldGraphManager::BeforeLevelCompletion().Subscribe(&won, [&](WorldGraphManager*,
+                                                                       SceneHandle* handle,
+                                                                       Engine::Scene scene) {
+            Won w;
+            w.level = handle->Name();
+            auto processors = runtime.FindObjectsOfType<LevelThemeProcessor>();
+            const LevelTheme* theme = processors.size() == 1 ? processors[0]->AppliedTheme() : nullptr;
+            if (theme) {
+                w.theme = theme->Name();
+                SCOPED_TRACE(w.level);
+                ExpectDressed(scene, *theme);
+            }
+            auto hostages = runtime.FindObjectsOfType<Game::Scripts::Runtime::Characters::Hostage>();
+            w.hostagesSaved = !hostages.empty();
+            for (auto* hostage : hostages) {
+                w.hostagesSaved = w.hostagesSaved && hostage->Saved();
+            }
+            for (auto* boss : runtime.FindObjectsOfType<Game::Scripts::Runtime::Characters::Boss>()) {
+                w.bossDead = w.bossDead && boss->Owner()
+                                               ->Modules()
+                                               .Get<Game::Scripts::Runtime::Characters::DamagableCharacter>()
+                                               ->Dead();
+            }
+            for (auto* finish :
+                 runtime.FindObjectsOfType<Game::Scripts::Runtime::Level::Finish::FinishBehaviour>(true)) {
+                auto* player = Game::Scripts::Runtime::Characters::Player::Instance().GetValue().Get();
+                const Engine::Transform* end = finish->Builder() ? finish->Builder()->EndPoint() : nullptr;
+                w.finishRun =
+                    player && end && glm::length(player->GetTransform().Position() - end->Position()) < 0.25f;
+            }
+            won.push_back(w);
+        });
         {
             LevelCompleter completer(completions);
             for (int i = 0; i < 40000 && !runtime.QuitRequested(); ++i) {
@@ -172,6 +184,7 @@ TEST_F(ShippedLevelsPlayTest,
         EXPECT_FALSE(w.theme.empty()) << "no theme applied";
         EXPECT_EQ(w.hostagesSaved, w.level == "Level2") << "the hostages are freed through their cages";
         EXPECT_TRUE(w.bossDead);
+        EXPECT_EQ(w.finishRun, w.level == "Level4") << "the helicopter takes the player out";
     }
     // Level numbers 0 to 4 with a change after every level (the first two share the first theme).
     EXPECT_EQ(Themes(first), (std::vector<std::string>{"CityTheme", "CityTheme", "DesertTheme", "WinterTheme",
