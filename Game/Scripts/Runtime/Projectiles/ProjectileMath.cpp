@@ -110,6 +110,15 @@ Engine::Vector3 ProjectileMath::GetProjectileVelocity(Engine::Vector3 fromPoint,
     return velocity;
 }
 
+Engine::Vector3 ProjectileMath::GetProjectileVelocity(Engine::Vector3 fromPoint, Engine::Vector3 toPoint,
+                                                      float radAngle) {
+    Engine::Vector3 plantarDirection;
+    float speed = 0;
+    float launchHeightAboveTarget = 0;
+    return GetProjectileVelocity(fromPoint, toPoint, radAngle, plantarDirection, speed,
+                                 launchHeightAboveTarget);
+}
+
 std::vector<Engine::Vector3> ProjectileMath::ProjectileArcPoints(int segments, float speed, float distance,
                                                                  float gravity, float radAngle) {
     if (segments < 1 || !(speed * std::cos(radAngle) > 0)) {

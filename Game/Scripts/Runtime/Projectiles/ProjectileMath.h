@@ -35,6 +35,9 @@ public:
     static Engine::Vector3 GetProjectileVelocity(Engine::Vector3 fromPoint, Engine::Vector3 toPoint,
                                                  float radAngle, Engine::Vector3& plantarDirection,
                                                  float& speed, float& launchHeightAboveTarget);
+    // The velocity alone, for callers that need none of the rest.
+    static Engine::Vector3 GetProjectileVelocity(Engine::Vector3 fromPoint, Engine::Vector3 toPoint,
+                                                 float radAngle);
 
     // segments + 1 points (0, height, x) in the throw's frame (z the horizontal direction, y up);
     // empty when the arc cannot be drawn.

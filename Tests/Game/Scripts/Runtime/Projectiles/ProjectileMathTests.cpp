@@ -53,6 +53,25 @@ TEST_F(ProjectileMathTest, WorkedCasesOfTheLaunchVelocity) {
     }
 }
 
+TEST_F(ProjectileMathTest, TheVelocityAloneReachesTheTargetUnderTheWorldsGravity) {
+    PhysicsWorld::Current().SetGravity({0, -20, 0});
+    const Vector3 from{1, 3, -2};
+    const Vector3 to{7, 1, 6};
+    const float angle = 0.6f;
+    const Vector3 velocity = ProjectileMath::GetProjectileVelocity(from, to, angle);
+    Vector3 plantar;
+    float speed = 0, launchHeight = 0;
+    EXPECT_EQ(velocity, ProjectileMath::GetProjectileVelocity(from, to, angle, plantar, speed, launchHeight));
+    const Vector3 horizontal{velocity.x, 0, velocity.z};
+    const float distance = glm::length(Vector3{to.x - from.x, 0, to.z - from.z});
+    EXPECT_NEAR(glm::dot(glm::normalize(horizontal), glm::normalize(Vector3{6, 0, 8})), 1, 1e-5f);
+    EXPECT_NEAR(std::atan2(velocity.y, glm::length(horizontal)), angle, 1e-4f);
+    const float t = distance / glm::length(horizontal);
+    EXPECT_NEAR(from.y + velocity.y * t - 20 * t * t / 2, to.y, 1e-3f);
+    // Out of reach: no velocity rather than NaN.
+    EXPECT_EQ(ProjectileMath::GetProjectileVelocity({0, 0, 0}, {1, 10, 0}, angle), Vector3(0));
+}
+
 TEST_F(ProjectileMathTest, TheFormulasAgree) {
     const float g = 9.81f;
     const float v = ProjectileMath::LaunchSpeed(10, 0, g, Deg45);

@@ -229,6 +229,35 @@ INSTANTIATE_TEST_SUITE_P(Finish, FinishModes, ::testing::Bool(),
                              return info.param ? "Immediate" : "Moving";
                          });
 
+TEST_F(FinishScene, ThePlayerFacesLevelAlongTheClimbAndTurnsIntoTheWholeEndRotation) {
+    Place();
+    // The end point leans forward: a turn about the vertical axis alone would lose that.
+    const Engine::Quaternion end = Engine::EulerDegrees({30, 0, 0});
+    finish->Builder()->EndPoint()->SetRotation(end);
+    bool done = false;
+    director->StartRoutine(MarkWhenDone(finish->Transition(Engine::Ref(player), false), &done));
+    float leaned = 0;
+    int climbing = 0;
+    float lastHeight = PlayerPosition().y;
+    for (int i = 0; i < 400 && !done; ++i) {
+        Frames(1);
+        const Engine::Vector3 forward = player->TargetRotation * Engine::Vectors::Forward;
+        if (done) {
+            break;
+        }
+        if (PlayerPosition().y > lastHeight + 1e-3f && std::abs(forward.y) < 1e-4f) {
+            ++climbing;
+        }
+        lastHeight = PlayerPosition().y;
+        leaned = std::min(leaned, forward.y);
+    }
+    ASSERT_TRUE(done);
+    EXPECT_GT(climbing, 10) << "level while the path climbs";
+    EXPECT_LT(leaned, -0.05f) << "the lean is blended in before the end";
+    EXPECT_GT(leaned, -std::sin(glm::radians(30.0f)) - 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(player->TargetRotation, end)), 1, 1e-5f);
+}
+
 TEST_F(FinishScene, ADestroyedPatternStopsItsDescentAndTheRunGoesOnWithoutIt) {
     Place();
     bool done = false;
@@ -359,7 +388,13 @@ protected:
         LoadShipped({"Models/Level.json"});
         runtime.LoadScene(TV_TEST_DATA_DIR "/Game/Scripts/Runtime/Level/Finish/FinishLevel.json",
                           Engine::SceneLoadMode::Additive);
-        Place();
+        if (brokenFinish) {
+            PlaceWith({{"$type", "Game.Scripts.Runtime.Level.Transitions.PathTransition"},
+                       {"_path", "test-finish-path"},
+                       {"_endPoint", "test-finish-end"}});
+        } else {
+            Place();
+        }
         for (LevelSection* s : runtime.FindObjectsOfType<LevelSection>()) {
             s->Transition()->onChangedActiveState.Subscribe(this, [this, s](bool moving) {
                 if (!moving) {
@@ -406,6 +441,26 @@ protected:
         }
     }
 
+    // Win the level by killing each active section's enemy; false when it was not won in time.
+    bool Play() {
+        for (frame = 1; frame <= 2000 && !manager->LevelWon(); ++frame) {
+            KillActiveEnemies();
+            Frames(1);
+        }
+        return manager->LevelWon();
+    }
+    static void KillActiveEnemies() {
+        if (LevelSection* active = LevelSection::ActiveSection()) {
+            for (Game::Scripts::Runtime::Characters::Enemy* e : std::vector(active->Enemies())) {
+                e->Owner()
+                    ->Modules()
+                    .Get<Game::Scripts::Runtime::Characters::DamagableCharacter>()
+                    ->TakeDamage(Game::Scripts::Runtime::Damage::Infinity());
+            }
+        }
+    }
+
+    bool brokenFinish = false;
     SectionsManager* manager = nullptr;
     int frame = 0;
     int lastTransitionEnd = -1;
@@ -421,14 +476,7 @@ TEST_F(HelicopterFinishLevel, TheHelicopterFinishPlaysAfterTheLastTransition) {
     int jumpStart = -1;
     int grab = -1;
     for (frame = 1; frame <= 2000 && !manager->LevelWon(); ++frame) {
-        if (LevelSection* active = LevelSection::ActiveSection()) {
-            for (Game::Scripts::Runtime::Characters::Enemy* e : std::vector(active->Enemies())) {
-                e->Owner()
-                    ->Modules()
-                    .Get<Game::Scripts::Runtime::Characters::DamagableCharacter>()
-                    ->TakeDamage(Game::Scripts::Runtime::Damage::Infinity());
-            }
-        }
+        KillActiveEnemies();
         Frames(1);
         if (descentStart < 0 && Helicopter().LocalPosition().y < 2 - 1e-4f) {
             descentStart = frame;
@@ -462,6 +510,24 @@ TEST_F(HelicopterFinishLevel, TheHelicopterFinishPlaysAfterTheLastTransition) {
                   "The level could not be completed: No WorldGraphManager instance is active. "
                   "Managers should be defined in project settings. Alos current manager may be "
                   "null in between scenes loading/unloading operations"});
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
+}
+
+class BrokenFinishLevel : public HelicopterFinishLevel {
+protected:
+    BrokenFinishLevel() { brokenFinish = true; }
+};
+
+TEST_F(BrokenFinishLevel, AFinishThatCannotCarryThePlayerIsLeftOutAndTheLevelStillEnds) {
+    EXPECT_FALSE(finish->ValidBehaviour());
+    EXPECT_FALSE(finish->Owner().ActiveInHierarchy()) << "the manager put it away";
+    Events().InvokeLevelStart();
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(transitions, 2);
+    EXPECT_FALSE(weapons->LockShoot);
+    const auto errors = log.Texts(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("the finish cannot carry the player"), std::string::npos);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 }
 
