@@ -131,7 +131,7 @@ protected:
                                                ->Dead();
             }
             for (auto* finish :
-                 runtime.FindObjectsOfType<Game::Scripts::Runtime::Level::Finish::FinishBehaviour>(true)) {
+                 runtime.FindObjectsOfType<Game::Scripts::Runtime::Level::Finish::FinishBehaviour>()) {
                 auto* player = Game::Scripts::Runtime::Characters::Player::Instance().GetValue().Get();
                 const Engine::Transform* end = finish->Builder() ? finish->Builder()->EndPoint() : nullptr;
                 w.finishRun =
