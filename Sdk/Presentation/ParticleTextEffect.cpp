@@ -11,6 +11,9 @@ ENGINE_REFLECT_MEMBER(ParticleTextEffect);
 
 void ParticleTextEffect::SetText(std::string text) {
     m_text = text;
+    if (m_shown.size() >= MaxShown) {
+        m_shown.erase(m_shown.begin());
+    }
     m_shown.push_back(std::move(text));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,15 @@ class TypeBuilder;
 
 namespace Sdk::Presentation {
 
-// Particles that spell a text; headless it keeps the texts it was given, the last one current.
+// Particles that spell a text; headless it keeps the last texts it was given, the last one current.
 class ParticleTextEffect : public Engine::Component {
 public:
+    // Bounded, as the effect replays for the whole session.
+    static constexpr std::size_t MaxShown = 32;
+
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
+    // The last MaxShown texts, oldest first.
     const std::vector<std::string>& Shown() const { return m_shown; }
 
     static void Reflect(Engine::TypeBuilder<ParticleTextEffect>& type);

@@ -179,7 +179,7 @@ void LevelSection::Prune() {
     for (std::size_t i = 0; i < _actors.size();) {
         ActorEntry& entry = _actors[i];
         if (!Alive(entry)) {
-            _actors.erase(_actors.begin() + static_cast<std::ptrdiff_t>(i));
+            RemoveEntry(i);
             continue;
         }
         std::erase_if(entry.colliders, &LevelSection::Gone);
@@ -188,9 +188,16 @@ void LevelSection::Prune() {
             continue;
         }
         ILevelActor* actor = entry.actor;
-        _actors.erase(_actors.begin() + static_cast<std::ptrdiff_t>(i));
+        RemoveEntry(i);
         actor->OnSectionExit(*this);
     }
+}
+
+void LevelSection::RemoveEntry(std::size_t index) {
+    std::vector<Engine::Ref<Engine::Collider>>& colliders = _actors[index].colliders;
+    colliders.clear();
+    _spareColliders.push_back(std::move(colliders));
+    _actors.erase(_actors.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void LevelSection::OnTriggerEnter(Engine::Collider& other) {
@@ -211,6 +218,10 @@ void LevelSection::OnTriggerEnter(Engine::Collider& other) {
         auto* object = dynamic_cast<Engine::Object*>(actor);
         entry.isObject = object != nullptr;
         entry.object.Reset(object);
+        if (!_spareColliders.empty()) {
+            entry.colliders = std::move(_spareColliders.back());
+            _spareColliders.pop_back();
+        }
         entry.colliders.emplace_back(&other);
         _actors.push_back(std::move(entry));
         actor->OnSectionEnter(*this);
@@ -229,7 +240,7 @@ void LevelSection::OnTriggerExit(Engine::Collider& other) {
             continue;
         }
         ILevelActor* actor = entry.actor;
-        _actors.erase(_actors.begin() + static_cast<std::ptrdiff_t>(i));
+        RemoveEntry(i);
         actor->OnSectionExit(*this);
     }
     Prune();

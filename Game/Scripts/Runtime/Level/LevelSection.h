@@ -107,6 +107,8 @@ private:
     void CollectActors(Engine::Collider& other);
     // Drops destroyed actors and lets out those whose colliders all went.
     void Prune();
+    // Takes the entry out of the list, keeping its collider list for the next actor that enters.
+    void RemoveEntry(std::size_t index);
     void Ensure();
 
     /// This is the level's start section.
@@ -127,6 +129,7 @@ private:
     std::vector<ILevelActor*> _currentActors;
     // Reused by every enter and exit, so a trigger event allocates nothing once warm.
     std::vector<ILevelActor*> _found;
+    std::vector<std::vector<Engine::Ref<Engine::Collider>>> _spareColliders;
 };
 
 } // namespace Game::Scripts::Runtime::Level

@@ -134,6 +134,11 @@ Finish::FinishBehaviour* SectionsManager::Finish() const {
 }
 
 void SectionsManager::OnCreate() {
+    // Unbound, the first subscription below would throw a nameless null reference half way through.
+    if (!_gameEvents.Model()) {
+        throw Engine::InvalidOperationError(
+            fmt::format("{0}: no game events model is bound; the level cannot start", Owner().Name()));
+    }
     if (IntegrationManager::Locator* locator = IntegrationManager::ServiceLocator()) {
         AdsManager* ads = nullptr;
         if (locator->TryGet(ads)) {

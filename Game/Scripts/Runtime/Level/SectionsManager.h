@@ -48,11 +48,12 @@ class SectionsManager : public Engine::Component {
 public:
     static void Reflect(Engine::TypeBuilder<SectionsManager>& type);
 
-    // Placements of the two interstitials this part asks for.
+    // Placements of the level-end and level-fail interstitials.
     static constexpr const char* LevelEndPlacement = "level_end";
     static constexpr const char* LevelFailPlacement = "level_fail";
 
-    // Game-wide members; LevelFailed and OnlyHostagesLeft live below the parts that hear them.
+    // Game-wide members; LevelFailed and OnlyHostagesLeft are kept in SectionsManagerEvents, below the
+    // code that hears them.
     static Tavrin::Core::Runtime::MulticastEvent<>& LevelFailed();
     static Tavrin::Core::Runtime::MulticastEvent<>& OnlyHostagesLeft();
     // Raised at the end of every run of the cleared-section routine.
@@ -121,7 +122,7 @@ private:
     Sdk::Haptics::HapticPreset _winHaptic = Sdk::Haptics::HapticPreset::LightImpact;
     Sdk::Haptics::HapticPreset _failHaptic = Sdk::Haptics::HapticPreset::LightImpact;
     Tavrin::Core::Runtime::Optional<Engine::Ref<Finish::FinishBehaviour>> _finishBehaviour;
-    /// 0: this part shows the level-end interstitial; otherwise another part does.
+    /// 0: the sections manager shows the level-end interstitial itself; otherwise another screen does.
     Tavrin::MVVM::Runtime::Property<std::int32_t> _winInterType;
 
     std::vector<Engine::Ref<LevelSection>> m_sections;

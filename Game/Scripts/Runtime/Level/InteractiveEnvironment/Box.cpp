@@ -22,9 +22,8 @@ namespace Game::Scripts::Runtime::Level::InteractiveEnvironment {
 
 namespace {
 
-// What all boxes of the running game share: scratch lists for the rebuilds and the fragments root.
+// What all boxes of the running game share: the scratch list of the rebuilds and the fragments root.
 struct BoxesShared : Engine::EngineSystem {
-    std::vector<Engine::Rigidbody*> bodies;
     std::vector<Engine::CombineInstance> entries;
     Engine::Ref<Engine::SceneObject> fragmentsRoot;
 
@@ -101,10 +100,8 @@ void Box::OnStart() {
     m_invincible = true;
     StartRoutine(EndInvincibility());
 
-    auto& bodies = BoxesShared::Current().bodies;
-    bodies = GetComponentsInChildren<Engine::Rigidbody>(true);
     m_attached.clear();
-    for (Engine::Rigidbody* body : bodies) {
+    for (Engine::Rigidbody* body : GetComponentsInChildren<Engine::Rigidbody>(true)) {
         if (body == m_rigidbody.Get()) {
             continue;
         }
@@ -114,7 +111,6 @@ void Box::OnStart() {
         }
         m_attached.emplace_back(fragment);
     }
-    bodies.clear();
     m_mesh = std::make_unique<Engine::Mesh>();
     m_mesh->SetName(CollisionMeshName);
     RebuildCollisionMesh();

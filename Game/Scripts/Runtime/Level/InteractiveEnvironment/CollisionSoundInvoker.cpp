@@ -32,6 +32,20 @@ void CollisionSoundInvoker::OnStart() {
 Engine::Routine CollisionSoundInvoker::BecomeReady() {
     co_await Engine::Wait::NextFrame();
     _ready = true;
+    if (_sound.HasReference()) {
+        (void)SharedLastPlay();
+    }
+}
+
+double& CollisionSoundInvoker::SharedLastPlay() {
+    Tavrin::MVVM::Runtime::DataModelEvent<void>* sound = _sound.Member();
+    if (!m_sharedLastPlay || m_sharedFor.Get() != sound) {
+        auto& shared = CollisionSoundTimes::Current().lastPlayed;
+        m_sharedLastPlay =
+            &shared.try_emplace(sound->GUID(), -std::numeric_limits<double>::infinity()).first->second;
+        m_sharedFor.Reset(sound);
+    }
+    return *m_sharedLastPlay;
 }
 
 void CollisionSoundInvoker::OnCollisionEnter(const Engine::Collision&) {
@@ -45,9 +59,8 @@ bool CollisionSoundInvoker::TryPlay(double now) {
     if (now - _lastPlayTime <= _playSelfDelay) {
         return false;
     }
-    auto& shared = CollisionSoundTimes::Current().lastPlayed;
-    const std::string& guid = _sound.Reference()->GUID();
-    if (auto it = shared.find(guid); it != shared.end() && now - it->second <= _playDelay) {
+    double& sharedLastPlay = SharedLastPlay();
+    if (now - sharedLastPlay <= _playDelay) {
         return false;
     }
     if (_minSpeed.Enabled) {
@@ -56,7 +69,7 @@ bool CollisionSoundInvoker::TryPlay(double now) {
             return false;
         }
     }
-    shared[guid] = now;
+    sharedLastPlay = now;
     _lastPlayTime = now;
     _sound.Invoke();
     return true;

@@ -22,7 +22,8 @@ class TypeBuilder;
 
 namespace Game::Scripts::Runtime::Level::InteractiveEnvironment {
 
-// When each sound was last played by any invoker of the running game, by the sound's GUID.
+// When each sound was last played by any invoker of the running game, by the sound's GUID. Entries
+// are never erased: invokers keep pointers to theirs.
 class CollisionSoundTimes : public Engine::EngineSystem {
 public:
     static CollisionSoundTimes& Current();
@@ -51,6 +52,9 @@ public:
 
 private:
     Engine::Routine BecomeReady();
+    // The shared last-play time of the bound sound; looked up again only when the binding changed,
+    // so a hit neither hashes the GUID nor inserts.
+    double& SharedLastPlay();
 
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     Tavrin::Core::Runtime::Optional<float> _minSpeed;
@@ -63,6 +67,8 @@ private:
     bool _ready = false;
     bool _inSection = false;
     double _lastPlayTime = -std::numeric_limits<double>::infinity();
+    Engine::Ref<Tavrin::MVVM::Runtime::DataModelEvent<void>> m_sharedFor;
+    double* m_sharedLastPlay = nullptr;
 };
 
 } // namespace Game::Scripts::Runtime::Level::InteractiveEnvironment

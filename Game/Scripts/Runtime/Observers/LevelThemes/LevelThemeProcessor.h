@@ -23,7 +23,7 @@ public:
     Game::Scripts::Integrations::NEW::LevelThemeParams Params;
 
     // The theme index for a level: every changeAfter levels the next theme (0: always the first),
-    // wrapping after the last; the whole part is taken toward zero and levels before the first step
+    // wrapping after the last; the quotient is truncated toward zero and levels before the first step
     // (level 0, the first) get the first theme. -1 when there are no themes.
     static int ThemeIndex(int levelNumber, int changeAfter, int themesCount);
 

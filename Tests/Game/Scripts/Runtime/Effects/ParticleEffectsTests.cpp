@@ -120,5 +120,18 @@ TEST_F(PropsTest, TheParticleWordPicksAnotherTextEachTimeItHasPlayed) {
     EXPECT_NE(marker->GetComponent<ParticleSystem>(), nullptr);
 }
 
+TEST_F(PropsTest, AParticleWordKeepsOnlyItsLastTextsHoweverOftenItPlays) {
+    using Sdk::Presentation::ParticleTextEffect;
+    auto* text = Make("Word", Vector3(0))->AddComponent<ParticleTextEffect>();
+    const std::size_t given = ParticleTextEffect::MaxShown + 8;
+    for (std::size_t i = 0; i < given; ++i) {
+        text->SetText(std::to_string(i));
+    }
+    ASSERT_EQ(text->Shown().size(), ParticleTextEffect::MaxShown);
+    EXPECT_EQ(text->Shown().front(), std::to_string(given - ParticleTextEffect::MaxShown));
+    EXPECT_EQ(text->Shown().back(), std::to_string(given - 1));
+    EXPECT_EQ(text->Text(), std::to_string(given - 1));
+}
+
 } // namespace
 } // namespace PropsTests

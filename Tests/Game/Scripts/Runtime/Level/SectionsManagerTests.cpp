@@ -175,6 +175,9 @@ protected:
                               {"_levelStarted", "gameevents-level-started"},
                               {"_playerDied", "gameevents-player-died"},
                               {"_levelFailed", "gameevents-level-failed"}}}};
+        if (!withGameEvents) {
+            managerJson.erase("_gameEvents");
+        }
         json level = {{"$type", "Engine.Prefab"},
                       {"guid", "test-level-" + std::to_string(builds)},
                       {"name", "TestLevel"},
@@ -234,10 +237,11 @@ protected:
     SectionsManager* manager = nullptr;
     Player* player = nullptr;
     int builds = 0;
-    // Read by Build: the hostage-mode provider (a constant of hostageLevel when null) and whether the
-    // first section is marked as the start.
+    // Read by Build: the hostage-mode provider (a constant of hostageLevel when null), whether the
+    // first section is marked as the start and whether the manager is bound to the game events.
     json hostageMode;
     bool withStartSection = true;
+    bool withGameEvents = true;
     int transitionsEnded = 0;
     int onlyHostages = 0;
     std::vector<std::string> order;
@@ -410,6 +414,18 @@ TEST_F(SectionsManagerTest, ALevelWithoutAStartSectionDoesNotStart) {
     withStartSection = false;
     Build({{1, 0, -1}});
     EXPECT_GE(log.Count(Engine::LogType::Exception), 1u);
+    Start();
+    EXPECT_FALSE(manager->LevelStarted());
+}
+
+TEST_F(SectionsManagerTest, AManagerWithoutItsGameEventsSaysSoByNameAndLeavesTheLevelAlone) {
+    withGameEvents = false;
+    Build({{1, 0, -1}});
+    EXPECT_TRUE(
+        log.Contains(Engine::LogType::Exception, "SectionsManager(Clone): no game events model is bound"))
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Exception));
+    EXPECT_TRUE(manager->Sections().empty()) << "nothing is set up half way";
+    EXPECT_EQ(LevelSection::ActiveSection(), nullptr);
     Start();
     EXPECT_FALSE(manager->LevelStarted());
 }
