@@ -13,6 +13,8 @@
 #include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
 #include "Game/Scripts/Runtime/Level/Actors/Cage.h"
 #include "Game/Scripts/Runtime/Level/Actors/ILevelActor.h"
+#include "Game/Scripts/Runtime/Level/Finish/FinishBehaviour.h"
+#include "Game/Scripts/Runtime/Level/Finish/FinishHelicopterPattern.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
 #include "Game/Scripts/Runtime/Level/Transitions/SectionTransition.h"
@@ -36,7 +38,7 @@ using BootSupport::Settings;
 
 namespace {
 
-enum class Kind { Enemies, Hostages, Boss };
+enum class Kind { Enemies, Hostages, Boss, Finish };
 
 struct ShippedLevel {
     const char* handle;
@@ -48,7 +50,7 @@ const ShippedLevel Levels[] = {
     {"sceneflow-handle-level1", "Level1", Kind::Enemies},
     {"sceneflow-handle-level2", "Level2", Kind::Hostages},
     {"sceneflow-handle-level3", "Level3", Kind::Boss},
-    {"sceneflow-handle-level4", "Level4", Kind::Enemies},
+    {"sceneflow-handle-level4", "Level4", Kind::Finish},
 };
 
 // The props and enemy kinds the shipped levels show between them, each at least once.
@@ -176,6 +178,20 @@ protected:
             EXPECT_EQ(runtime.FindObjectsOfType<Game::Scripts::Runtime::UI::BossHealthBar>(true).size(), 1u);
         } else {
             EXPECT_TRUE(bosses.empty());
+        }
+        // The helicopter takes the player out of the finish level only.
+        using Game::Scripts::Runtime::Level::Finish::FinishBehaviour;
+        using Game::Scripts::Runtime::Level::Finish::FinishHelicopterPattern;
+        const auto* slot =
+            Engine::TypeOf<SectionsManager>()
+                .FindField("_finishBehaviour")
+                ->As<Tavrin::Core::Runtime::Optional<Engine::Ref<FinishBehaviour>>>(managers[0]);
+        ASSERT_NE(slot, nullptr);
+        const FinishBehaviour* finish = slot->Enabled ? slot->Value.Get() : nullptr;
+        EXPECT_EQ(finish != nullptr, level.kind == Kind::Finish);
+        if (finish) {
+            EXPECT_TRUE(finish->ValidBehaviour());
+            EXPECT_NE(dynamic_cast<FinishHelicopterPattern*>(finish->Pattern()), nullptr);
         }
         EXPECT_FALSE(runtime.FindObjectsOfType<ThemeAnchorObject>().empty());
     }
