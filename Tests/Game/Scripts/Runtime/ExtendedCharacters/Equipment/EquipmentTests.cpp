@@ -96,7 +96,7 @@ TEST_F(DetachableTest, DetachedEquipmentFallsFreeAndDetachingTwiceRaisesOnce) {
     EXPECT_EQ(sounds, 1);
     const float height = helmet->GetTransform().Position().y;
     Frames(10);
-    EXPECT_LT(helmet->GetTransform().Position().y, height - 0.05f) << "a detached piece is a dynamic body";
+    EXPECT_LT(helmet->GetTransform().Position().y, height - 0.05f) << "detached equipment is a dynamic body";
     holder->GetTransform().SetPosition({5, 2, 0});
     Frames(1);
     EXPECT_LT(helmet->GetTransform().Position().x, 1) << "and no longer follows its wearer";
