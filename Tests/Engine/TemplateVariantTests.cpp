@@ -6,25 +6,25 @@ using namespace Engine;
 
 namespace {
 
-class VariantPart : public Component {
+class VariantGear : public Component {
 public:
     int power = 1;
     std::string label = "base";
     Ref<SceneObject> target;
 };
-ENGINE_REFLECT(VariantPart) {
-    type.Name("Tests.VariantPart")
+ENGINE_REFLECT(VariantGear) {
+    type.Name("Tests.VariantGear")
         .Base<Component>()
-        .Field("_power", &VariantPart::power)
-        .Field("_label", &VariantPart::label)
-        .Field("_target", &VariantPart::target);
+        .Field("_power", &VariantGear::power)
+        .Field("_label", &VariantGear::label)
+        .Field("_target", &VariantGear::target);
 }
 
-// A base template (a root part with a child part) and a variant built on it.
+// A base template (a root component with one on a grandchild) and a variant built on it.
 constexpr const char* kBase = R"({"$type": "Engine.Prefab", "guid": "base", "root": {"name": "Base",
-    "components": [{"$type": "Tests.VariantPart", "_power": 2, "_label": "root"}],
+    "components": [{"$type": "Tests.VariantGear", "_power": 2, "_label": "root"}],
     "children": [{"name": "Arm", "children": [{"name": "Hand",
-        "components": [{"$type": "Tests.VariantPart", "_label": "hand"}]}]}]}})";
+        "components": [{"$type": "Tests.VariantGear", "_label": "hand"}]}]}]}})";
 
 class TemplateVariantTest : public EngineTests::RuntimeTest {
 protected:
@@ -37,25 +37,25 @@ protected:
 TEST_F(TemplateVariantTest, OverridesRewriteOnlyTheGivenFieldsOfTheInstanceAndLeaveTheBaseAlone) {
     ASSERT_TRUE(Load(R"({"$type": "Engine.Prefab", "guid": "variant", "root": {"prefab": "base",
         "name": "Variant",
-        "overrides": [{"$type": "Tests.VariantPart", "_power": 9, "_target": "marker"},
-                      {"$type": "Tests.VariantPart", "$path": "Arm/Hand", "enabled": false, "_power": 5}],
+        "overrides": [{"$type": "Tests.VariantGear", "_power": 9, "_target": "marker"},
+                      {"$type": "Tests.VariantGear", "$path": "Arm/Hand", "enabled": false, "_power": 5}],
         "children": [{"name": "Marker", "id": "marker"}]}})"));
     SceneObject* variant = runtime.Instantiate(*runtime.Assets().Find<Prefab>("variant"));
     SceneObject* base = runtime.Instantiate(*runtime.Assets().Find<Prefab>("base"));
 
-    auto* root = variant->GetComponent<VariantPart>();
+    auto* root = variant->GetComponent<VariantGear>();
     EXPECT_EQ(root->power, 9);
     EXPECT_EQ(root->label, "root") << "fields the override does not name keep the base's values";
     EXPECT_EQ(root->target.Get(), variant->FindChild("Marker"))
         << "references resolve among the variant's ids";
-    auto* hand = variant->FindChild("Arm/Hand")->GetComponent<VariantPart>();
+    auto* hand = variant->FindChild("Arm/Hand")->GetComponent<VariantGear>();
     EXPECT_EQ(hand->power, 5);
     EXPECT_EQ(hand->label, "hand");
     EXPECT_FALSE(hand->Enabled());
 
-    EXPECT_EQ(base->GetComponent<VariantPart>()->power, 2);
-    EXPECT_EQ(base->FindChild("Arm/Hand")->GetComponent<VariantPart>()->power, 1);
-    EXPECT_TRUE(base->FindChild("Arm/Hand")->GetComponent<VariantPart>()->Enabled());
+    EXPECT_EQ(base->GetComponent<VariantGear>()->power, 2);
+    EXPECT_EQ(base->FindChild("Arm/Hand")->GetComponent<VariantGear>()->power, 1);
+    EXPECT_TRUE(base->FindChild("Arm/Hand")->GetComponent<VariantGear>()->Enabled());
 }
 
 TEST_F(TemplateVariantTest, AVariantMayComeBeforeItsBaseAndABrokenBaseNamesItsFaultInTheVariantsError) {
@@ -64,7 +64,7 @@ TEST_F(TemplateVariantTest, AVariantMayComeBeforeItsBaseAndABrokenBaseNamesItsFa
     ASSERT_TRUE(runtime.Assets().LoadJson(
         {{"variant.json", nlohmann::json::parse(variant)}, {"base.json", nlohmann::json::parse(kBase)}}));
     SceneObject* built = runtime.Instantiate(*runtime.Assets().Find<Prefab>("variant"));
-    EXPECT_EQ(built->FindChild("Arm/Hand")->GetComponent<VariantPart>()->label, "hand");
+    EXPECT_EQ(built->FindChild("Arm/Hand")->GetComponent<VariantGear>()->label, "hand");
 
     AssetDatabase db;
     constexpr const char* brokenBase = R"({"$type": "Engine.Prefab", "guid": "base", "root": {
@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadVariant{"unknownType", R"({"prefab": "base", "overrides": [{"$type": "Nope.Missing"}]})",
                    "has no \"Nope.Missing\" to override"},
         BadVariant{"noSuchPath",
-                   R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantPart", "$path": "Leg"}]})",
+                   R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantGear", "$path": "Leg"}]})",
                    "/root/overrides/0/$path: the template has no object \"Leg\""},
         BadVariant{"notAnInstance", R"({"overrides": []})",
                    "/root/overrides: only a template instance has overrides"},
         BadVariant{"notAnArray", R"({"prefab": "base", "overrides": {}})", "expected an array of overrides"},
         BadVariant{"wrongFieldType",
-                   R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantPart", "_power": "lots"}]})",
+                   R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantGear", "_power": "lots"}]})",
                    "/root/overrides/0/_power: expected a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -16,7 +16,7 @@ class TypeBuilder;
 
 namespace Game::Scripts::Runtime::ExtendedCharacters::Equipment {
 
-// A piece of equipment a rope pulls off its wearer: attached it is kinematic and parented; once
+// Equipment that a rope pulls off its wearer: attached it is kinematic and parented; once
 // detached it is a free dynamic body for good.
 class DetachableEquipment : public Engine::Component,
                             public Game::Scripts::Runtime::IRopeAgent,

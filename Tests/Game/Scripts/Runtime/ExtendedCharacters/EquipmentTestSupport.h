@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "Engine/Physics/Physics.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Game/Scripts/Runtime/Characters/EnemySupport.h"
 #include "Game/Scripts/Runtime/Rope/Components/AnchorPoint.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
@@ -58,6 +61,20 @@ protected:
         return rope;
     }
 
+    // Points a component's optional sound field at a new audio event; the count of its plays.
+    template <typename Owner>
+    int& CountPlays(Owner* component, const char* field) {
+        using Sound = Tavrin::Core::Runtime::Optional<
+            Tavrin::MVVM::Runtime::Event<Tavrin::Core::Runtime::Audio::AudioEventData>>;
+        auto* sound = runtime.Assets().Create<Tavrin::Core::Runtime::Audio::AudioEvent>(field);
+        auto* slot = Engine::TypeOf<Owner>().FindField(field)->template As<Sound>(component);
+        slot->Enabled = true;
+        slot->Value.SetReference(sound);
+        int& plays = *m_plays.emplace_back(std::make_unique<int>(0));
+        sound->Invoked().Subscribe(sound, [&plays] { ++plays; });
+        return plays;
+    }
+
     static int StaticMeshesUnder(const Game::Scripts::Runtime::Weapons::AnchorPoint* anchor) {
         return anchor
                    ? static_cast<int>(anchor->Owner()
@@ -65,6 +82,9 @@ protected:
                                           .size())
                    : 0;
     }
+
+private:
+    std::vector<std::unique_ptr<int>> m_plays;
 };
 
 } // namespace EquipmentTests

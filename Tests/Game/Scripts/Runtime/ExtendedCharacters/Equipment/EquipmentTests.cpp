@@ -88,13 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetachableTieTest,
 
 TEST_F(DetachableTest, DetachedEquipmentFallsFreeAndDetachingTwiceRaisesOnce) {
     ASSERT_TRUE(loaded);
+    int& sounds = CountPlays(equipment, "_detachSound");
     equipment->Detach(ConnectedPoint());
     equipment->Detach(ConnectedPoint());
     EXPECT_EQ(detached, 1);
     EXPECT_EQ(sDetached, 1);
+    EXPECT_EQ(sounds, 1);
     const float height = helmet->GetTransform().Position().y;
     Frames(10);
-    EXPECT_LT(helmet->GetTransform().Position().y, height - 0.05f) << "a detached piece is a dynamic body";
+    EXPECT_LT(helmet->GetTransform().Position().y, height - 0.05f) << "detached equipment is a dynamic body";
     holder->GetTransform().SetPosition({5, 2, 0});
     Frames(1);
     EXPECT_LT(helmet->GetTransform().Position().x, 1) << "and no longer follows its wearer";

@@ -131,7 +131,9 @@ TEST_F(GliderEnemyTest, ARopeTiedToTheGliderKnocksTheRiderOffAndAfterItsFallItFi
     hanging->DestroyConnection();
 
     const float startHeight = HipsPosition().y;
+    int& sounds = CountPlays(controller, "_gliderDetachSound");
     RopeTheGlider();
+    EXPECT_EQ(sounds, 1);
     EXPECT_FALSE(controller->Gliding());
     EXPECT_FALSE(controller->AttackRoutineRunning());
     EXPECT_EQ(rider->Parent(), nullptr);
@@ -155,6 +157,7 @@ TEST_F(GliderEnemyTest, ARopeTiedToTheGliderKnocksTheRiderOffAndAfterItsFallItFi
 
     RopeTheGlider();
     EXPECT_EQ(Playing("humanoid-clip-walk"), "HumanoidWalk") << "knocked off once only";
+    EXPECT_EQ(sounds, 1);
 }
 
 TEST_F(GliderEnemyTest, AHitThatMakesItARagdollKnocksItOffAndDyingInTheFallLeavesItLimp) {
