@@ -7,6 +7,7 @@
 
 #include "BootSupport.h"
 #include "Engine/Engine.h"
+#include "Engine/Physics/Colliders/Collider.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneHandles/SceneHandle.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Boss.h"
@@ -70,6 +71,9 @@ const char* const PropTypes[] = {
     "Game.Scripts.Runtime.Level.InteractiveEnvironment.ObjectResizer",
     "Game.Scripts.Runtime.Level.InteractiveEnvironment.RaycastLenghtAdapter",
     "Game.Scripts.Runtime.Level.Cage",
+    "Game.Scripts.Runtime.ExtendedCharacters.Glider.GliderCharacterController",
+    "Game.Scripts.Runtime.ExtendedCharacters.Glider.Glider",
+    "Game.Scripts.Runtime.ExtendedCharacters.Shield.ShieldCharacterController",
 };
 
 std::string Where(const Engine::Component& c) {
@@ -130,7 +134,8 @@ protected:
         }
     }
 
-    // Each actor below a section stands in its box after one physics step, and so does every prop.
+    // Each actor below a section stands in its box after one physics step, and so does every prop. The
+    // box only sees actors through colliders on their object or below it; others are never inside.
     void ExpectInsideTheirSections(const std::vector<LevelSection*>& sections) {
         for (LevelSection* section : sections) {
             SCOPED_TRACE(section->Owner().Name());
@@ -139,6 +144,9 @@ protected:
             for (ILevelActor* actor : section->Owner().GetComponentsInChildren<ILevelActor>()) {
                 auto* component = dynamic_cast<Engine::Component*>(actor);
                 ASSERT_NE(component, nullptr);
+                if (component->Owner().GetComponentsInChildren<Engine::Collider>().empty()) {
+                    continue;
+                }
                 EXPECT_TRUE(std::find(inside.begin(), inside.end(), actor) != inside.end())
                     << Where(*component) << " is not in its section's box";
             }
