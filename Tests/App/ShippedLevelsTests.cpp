@@ -9,6 +9,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Physics/Colliders/Collider.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneHandles/SceneHandle.h"
+#include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraph/LinearResolver.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Boss.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
@@ -216,6 +217,18 @@ TEST_F(ShippedLevelsTest, EachShippedLevelLoadsCleanlyWithOneStartAndItsSections
         Engine::Runtime runtime(Settings());
         ASSERT_TRUE(Load(runtime, level));
         runtime.Step(0.02f); // one physics step of the loaded level
+        if (&level == &Levels[0]) {
+            // The table is the world graph's chain of levels.
+            std::vector<std::string> chain, table;
+            for (SceneHandle* handle : Tavrin::SceneManagement::Runtime::LinearResolver::CollectScenes(
+                     WorldGraphManager::CurrentManagerWithException().CurrentGraph(), false)) {
+                chain.push_back(handle->Name());
+            }
+            for (const ShippedLevel& row : Levels) {
+                table.push_back(row.name);
+            }
+            EXPECT_EQ(chain, table);
+        }
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u)
             << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
         EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)
