@@ -66,6 +66,8 @@ public:
     bool AttackCloseToTarget() const { return _attackCloseToTarget; }
     void SetAttackCloseToTarget(bool on) { _attackCloseToTarget = on; }
     float AttackRadius() const { return _attackRadius; }
+    // The character's follower found at Init; null when there was none or it is gone.
+    CharacterFollower* Follower() const { return m_followerComponent ? m_follower : nullptr; }
     Hand& LeftHand() { return m_leftHand; }
     Hand& RightHand() { return m_rightHand; }
 

@@ -5,6 +5,7 @@
 
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
 #include "Game/Scripts/Runtime/Characters/EnemySupport.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/CharacterFollower.h"
 #include "Game/Scripts/Runtime/Chests/KeyDropPoint.h"
 
 namespace CharacterTests {
@@ -25,11 +26,16 @@ protected:
     ~FeedbackTest() override { Game::Scripts::Runtime::Chests::KeyDropPoint::SetRandomSource(nullptr); }
 
     // An enemy with the feedback bundle below it, through its module passes.
-    Engine::SceneObject* SpawnWithFeedbacks(Engine::Vector3 at = Engine::Vector3(0)) {
+    // With `follower`, a follower on its root as the shipped fighters carry it (the bundle has none:
+    // a section only sees actors on a collider's object or above it).
+    Engine::SceneObject* SpawnWithFeedbacks(Engine::Vector3 at = Engine::Vector3(0), bool follower = false) {
         auto* holder = Engine::SceneObject::Create("holder");
         holder->SetActive(false);
         Engine::SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("enemy"), holder);
         o->GetTransform().SetPosition(at);
+        if (follower) {
+            o->AddComponent<Game::Scripts::Runtime::Characters::CharacterFollower>();
+        }
         runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("character-feedbacks"), o);
         holder->SetActive(true);
         Frames(1);

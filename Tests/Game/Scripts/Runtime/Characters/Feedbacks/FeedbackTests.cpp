@@ -223,8 +223,9 @@ TEST_F(FeedbackTest, ARopeTiedToABoneLeavesAKnotScaledForThatBone) {
 
 TEST_F(FeedbackTest, TheFollowerTurnsTheCharacterTowardsItsTargetAndMeasuresTheDistance) {
     ASSERT_TRUE(loaded);
-    Engine::SceneObject* enemy = SpawnWithFeedbacks();
+    Engine::SceneObject* enemy = SpawnWithFeedbacks(Engine::Vector3(0), true);
     auto* follower = Find<CharacterFollower>(enemy);
+    ASSERT_NE(follower, nullptr);
     ActiveRagdoll* ragdoll = RagdollOf(enemy);
     const Engine::Quaternion start = ragdoll->TargetRotation();
     follower->OnActorActivated();

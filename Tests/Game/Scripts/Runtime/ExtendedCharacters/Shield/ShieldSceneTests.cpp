@@ -1,12 +1,20 @@
+#include <algorithm>
+
+#include "Game/Scripts/Runtime/Characters/CharacterCombat.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/CharacterFollower.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/PlayerTestScene.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Equipment/DetachableEquipment.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Shield/Shield.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Shield/ShieldCharacterController.h"
+#include "Game/Scripts/Runtime/Level/LevelSection.h"
 
 namespace {
 
+using Game::Scripts::Runtime::Characters::CharacterCombat;
+using Game::Scripts::Runtime::Characters::CharacterFollower;
 using Game::Scripts::Runtime::ExtendedCharacters::Shield::Shield;
 using Game::Scripts::Runtime::ExtendedCharacters::Shield::ShieldCharacterController;
+using Game::Scripts::Runtime::Level::LevelSection;
 
 // The play scene with a shield enemy from content 6 m ahead, facing the player, and
 // a wall to its right.
@@ -58,6 +66,31 @@ TEST_F(ShieldScene, TheGunsTwoShotsTieTheShieldToTheWallAndTheRopePullsItOffTheE
     EXPECT_GT(glm::distance(shield->GetTransform().Position(), start), 0.7f);
     EXPECT_EQ(log.Count(Engine::LogType::Error) + log.Count(Engine::LogType::Exception), 0u)
         << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
+}
+
+TEST_F(ShieldScene, TheSectionTheEnemyStandsInGivesItsFollowerThePlayerAndCombatReadsThatFollower) {
+    auto* o = Engine::SceneObject::Create("Section");
+    o->GetTransform().SetPosition({0, 0, 6});
+    auto* section = o->AddComponent<LevelSection>();
+    o->GetComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3{4});
+    Frames(2);
+
+    auto* follower = enemy->GetComponent<CharacterFollower>();
+    ASSERT_NE(follower, nullptr) << "on the character's root, above its colliders";
+    EXPECT_EQ(enemy->GetComponentsInChildren<CharacterFollower>(true).size(), 1u) << "one follower";
+    const auto& actors = section->CurrentActors();
+    EXPECT_NE(std::find(actors.begin(), actors.end(), follower), actors.end()) << "the section sees it";
+    EXPECT_EQ(follower->Target(), nullptr) << "no target before the section is active";
+
+    section->Activate();
+    section->ActivateActors();
+    EXPECT_EQ(follower->Target(), &root->GetTransform());
+    auto* combat = enemy->GetComponent<CharacterCombat>();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(combat->Follower(), follower);
+    Frames(1);
+    EXPECT_LT(follower->DistanceToTarget(), 10.0f) << "measured towards the player";
+    section->Deactivate();
 }
 
 } // namespace
