@@ -263,15 +263,17 @@ TEST_F(FinishScene, ADestroyedPatternStopsItsDescentAndTheRunGoesOnWithoutIt) {
     bool done = false;
     director->StartRoutine(MarkWhenDone(finish->Transition(Engine::Ref(player), false), &done));
     Frames(25);
+    // The helicopter outlives its pattern; hold it before the pattern goes.
+    Engine::Transform& helicopter = Helicopter();
     Engine::Destroy(pattern);
     Frames(1);
-    const float stoppedAt = Helicopter().LocalPosition().y;
+    const float stoppedAt = helicopter.LocalPosition().y;
     EXPECT_GT(stoppedAt, 0.1f);
     for (int i = 0; i < 400 && !done; ++i) {
         Frames(1);
     }
     EXPECT_TRUE(done);
-    EXPECT_EQ(Helicopter().LocalPosition().y, stoppedAt) << "the tween stopped with the pattern";
+    EXPECT_EQ(helicopter.LocalPosition().y, stoppedAt) << "the tween stopped with the pattern";
     EXPECT_FALSE(weapons->LockShoot) << "its put-away never ran";
     Frames(150);
     EXPECT_LT(glm::length(PlayerPosition() - EndPoint()), 1e-3f);
