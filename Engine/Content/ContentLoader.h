@@ -29,6 +29,8 @@ public:
     static constexpr int MaxJsonDepth = 512;
     /// Deepest object hierarchy content may build, template instances included; authored stays near 3.
     static constexpr int MaxObjectDepth = 256;
+    /// Deepest chain of templates built on templates a load follows; authored stays near 2.
+    static constexpr int MaxTemplateDepth = 32;
 
     // Parses a JSON file; errors name the file and the byte offset, or the JSON pointer of a number
     // too large to hold or of nesting deeper than MaxJsonDepth.
