@@ -152,6 +152,7 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         Asset* asset;
         bool failed = false;
         bool read = false;
+        bool reading = false;
     };
     std::vector<Pending> pending;
     std::unordered_set<std::string> skipped;
@@ -223,11 +224,14 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             templates.emplace(p.asset, &p);
         }
     }
+    // How many templates are being built inside one another right now; each adds stack.
+    int nesting = 0;
     std::function<void(Pending&)> readOne = [&](Pending& p) {
         if (p.read) {
-            return; // read already, or being read (a template built on itself stays empty)
+            return;
         }
         p.read = true;
+        p.reading = true;
         ReadContext ctx;
         ctx.file = p.file;
         if (!p.pointer.empty()) {
@@ -236,9 +240,20 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         ctx.resolveAsset = [this](const std::string& guid) { return Find(guid); };
         ctx.isSkipped = [&skipped](const std::string& guid) { return skipped.count(guid) != 0; };
         ctx.readTemplate = [&](Asset* prefab) {
-            if (auto it = templates.find(prefab); it != templates.end()) {
-                readOne(*it->second);
+            auto it = templates.find(prefab);
+            if (it == templates.end()) {
+                return;
             }
+            if (it->second->reading) {
+                ctx.Fail(fmt::format("the template {0} is built on itself", prefab->Guid()));
+            }
+            if (nesting >= ContentLoader::MaxTemplateDepth) {
+                ctx.Fail(fmt::format("templates are built on templates more than {0} deep",
+                                     ContentLoader::MaxTemplateDepth));
+            }
+            ++nesting;
+            readOne(*it->second);
+            --nesting;
         };
         try {
             const TypeInfo& type = p.asset->Type();
@@ -262,21 +277,45 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             p.failed = true;
             ok = false;
         }
+        p.reading = false;
     };
     // A template may name another template's objects ({"$asset": guid}); the named one is built
-    // first, so that its root exists when the reference resolves.
+    // first, so that its root exists when the reference resolves. Walked with a list, not the
+    // stack: a long chain of such templates is no reason to run out of it.
     std::unordered_set<const Asset*> started;
-    std::function<void(Pending&)> buildTemplate = [&](Pending& p) {
-        if (!started.insert(p.asset).second) {
-            return;
-        }
+    struct Visit {
+        Pending* p;
+        std::vector<Pending*> named;
+        std::size_t next = 0;
+    };
+    std::vector<Visit> visits;
+    auto visit = [&](Pending& p) {
+        Visit v{&p, {}};
         ForEachAssetReference(*p.json, [&](const std::string& guid) {
-            auto it = templates.find(Find(guid));
-            if (it != templates.end()) {
-                buildTemplate(*it->second);
+            if (auto it = templates.find(Find(guid)); it != templates.end()) {
+                v.named.push_back(it->second);
             }
         });
-        readOne(p);
+        visits.push_back(std::move(v));
+    };
+    auto buildTemplate = [&](Pending& first) {
+        if (!started.insert(first.asset).second) {
+            return;
+        }
+        visit(first);
+        while (!visits.empty()) {
+            Visit& top = visits.back();
+            if (top.next < top.named.size()) {
+                Pending* named = top.named[top.next++];
+                if (started.insert(named->asset).second) {
+                    visit(*named);
+                }
+                continue;
+            }
+            Pending* done = top.p;
+            visits.pop_back();
+            readOne(*done);
+        }
     };
     for (auto& p : pending) {
         if (dynamic_cast<Prefab*>(p.asset)) {

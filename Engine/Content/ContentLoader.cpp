@@ -173,6 +173,13 @@ void ContentLoader::ApplyOverrides(SceneObject& o, const nlohmann::json& overrid
             ReadContext::Scope st(ctx, "$type");
             ctx.Fail(fmt::format("the template's object has no \"{0}\" to override", typeName));
         }
+        for (auto it = oj.begin(); it != oj.end(); ++it) {
+            const std::string& key = it.key();
+            if (key != "$type" && key != "$path" && key != "enabled" && !type->FindField(key)) {
+                ReadContext::Scope sk(ctx, key);
+                ctx.Fail(fmt::format("\"{0}\" has no field \"{1}\" to override", typeName, key));
+            }
+        }
         if (oj.contains("enabled")) {
             ReadContext::Scope se(ctx, "enabled");
             Serializer<bool>::Read(comp->m_enabled, oj["enabled"], ctx);

@@ -20,7 +20,8 @@ class SceneObject;
 //             or {"euler": [x,y,z]}, "scale", "components": [...], "children": [...]}
 //   or a template instance: {"prefab": guid, ...the same keys as overrides, "overrides": [...]}, where
 //   each override {"$type", "$path"?, "enabled"?, ...fields} rewrites the given fields of the first
-//   component of that type on the instance's root (or on the object at "$path" below it).
+//   component of that type on the instance's root (or on the object at "$path" below it); a key the
+//   type has no field for is an error, since an override that quietly does nothing hides a typo.
 // A component: {"$type": "Namespace.Name", "id", "enabled", ...serialized fields}.
 class ContentLoader {
 public:
@@ -28,6 +29,8 @@ public:
     static constexpr int MaxJsonDepth = 512;
     /// Deepest object hierarchy content may build, template instances included; authored stays near 3.
     static constexpr int MaxObjectDepth = 256;
+    /// Deepest chain of templates built on templates a load follows; authored stays near 2.
+    static constexpr int MaxTemplateDepth = 32;
 
     // Parses a JSON file; errors name the file and the byte offset, or the JSON pointer of a number
     // too large to hold or of nesting deeper than MaxJsonDepth.

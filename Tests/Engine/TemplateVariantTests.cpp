@@ -77,7 +77,67 @@ TEST_F(TemplateVariantTest, AVariantMayComeBeforeItsBaseAndABrokenBaseNamesItsFa
                              "/root/components/0/$type: unknown type \"Nope.Missing\""));
     const char* selfMade = R"({"$type": "Engine.Prefab", "guid": "loop", "root": {"prefab": "loop"}})";
     EXPECT_FALSE(db.LoadJson({{"loop.json", nlohmann::json::parse(selfMade)}}));
-    EXPECT_TRUE(log.Contains(LogType::Error, "loop.json: /root/prefab: the template is empty"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, "loop.json: /root/prefab: the template loop is built on itself"));
+}
+
+TEST_F(TemplateVariantTest, TemplatesBuiltOnEachOtherFailByNameInsteadOfLooping) {
+    EXPECT_FALSE(runtime.Assets().LoadJson(
+        {{"a.json",
+          nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "a", "root": {"prefab": "b"}})")},
+         {"b.json",
+          nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "b", "root": {"prefab": "a"}})")}}));
+    EXPECT_EQ(runtime.Assets().Find("a"), nullptr);
+    EXPECT_EQ(runtime.Assets().Find("b"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "b.json: /root/prefab: the template a is built on itself"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "a.json: /root/prefab: the template b did not load"));
+}
+
+// Templates t0..t(n-1), each root made by `root(i)` (the last one gets i == n - 1).
+template <typename F>
+std::vector<std::pair<std::string, nlohmann::json>> Chain(int n, F root) {
+    std::vector<std::pair<std::string, nlohmann::json>> files;
+    for (int i = 0; i < n; ++i) {
+        nlohmann::json j = {{"$type", "Engine.Prefab"}, {"guid", fmt::format("t{0}", i)}, {"root", root(i)}};
+        files.emplace_back(fmt::format("t{0}.json", i), std::move(j));
+    }
+    return files;
+}
+
+TEST_F(TemplateVariantTest, TemplatesBuiltOnTemplatesStopAtTheDepthLimitInsteadOfRunningOutOfStack) {
+    auto builtOnTheNext = [](int n) {
+        return Chain(n, [n](int i) {
+            return i + 1 < n ? nlohmann::json{{"prefab", fmt::format("t{0}", i + 1)}}
+                             : nlohmann::json{{"name", "Leaf"}};
+        });
+    };
+    AssetDatabase shallow;
+    EXPECT_TRUE(shallow.LoadJson(builtOnTheNext(ContentLoader::MaxTemplateDepth)));
+    EXPECT_EQ(shallow.Find<Prefab>("t0")->Root()->Name(), "Leaf");
+
+    AssetDatabase deep;
+    EXPECT_FALSE(deep.LoadJson(builtOnTheNext(20000)));
+    EXPECT_EQ(deep.Find("t0"), nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, fmt::format("/root/prefab: templates are built on templates more "
+                                                 "than {0} deep",
+                                                 ContentLoader::MaxTemplateDepth)));
+}
+
+TEST_F(TemplateVariantTest, ALongChainOfTemplatesNamingTheNextOnesObjectsLoadsInAnyOrder) {
+    constexpr int n = 20000;
+    auto files = Chain(n, [](int i) {
+        nlohmann::json root = {{"name", fmt::format("T{0}", i)}};
+        if (i + 1 < n) {
+            root["components"] = {
+                {{"$type", "Tests.VariantGear"}, {"_target", {{"$asset", fmt::format("t{0}", i + 1)}}}}};
+        }
+        return root;
+    });
+    AssetDatabase db;
+    EXPECT_TRUE(db.LoadJson(files));
+    EXPECT_EQ(db.Find<Prefab>("t0")->Root()->GetComponent<VariantGear>()->target.Get(),
+              db.Find<Prefab>("t1")->Root());
 }
 
 struct BadVariant {
@@ -111,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadVariant{"notAnInstance", R"({"overrides": []})",
                    "/root/overrides: only a template instance has overrides"},
         BadVariant{"notAnArray", R"({"prefab": "base", "overrides": {}})", "expected an array of overrides"},
+        BadVariant{"unknownField",
+                   R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantGear", "_powr": 9}]})",
+                   "/root/overrides/0/_powr: \"Tests.VariantGear\" has no field \"_powr\" to override"},
+        BadVariant{"misspelledPath",
+                   R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantGear", "$pth": "Arm/Hand"}]})",
+                   "/root/overrides/0/$pth: \"Tests.VariantGear\" has no field \"$pth\" to override"},
+        BadVariant{"notAComponent", R"({"prefab": "base", "overrides": [{"$type": "Engine.Prefab"}]})",
+                   "has no \"Engine.Prefab\" to override"},
         BadVariant{"wrongFieldType",
                    R"({"prefab": "base", "overrides": [{"$type": "Tests.VariantGear", "_power": "lots"}]})",
                    "/root/overrides/0/_power: expected a number"}),

@@ -38,7 +38,7 @@ class CollidersIgnorer;
 
 namespace Game::Scripts::Runtime::ExtendedCharacters::Glider {
 
-// A pooled grenade: armed while it is out of its pool, it clicks, blinks in the last part of its
+// A pooled grenade: armed while it is out of its pool, it clicks, blinks towards the end of its
 // delay and then explodes, hurting each damageable in its radius once and pushing each body there
 // once. Ropes may tie it, so the player can drag it about.
 class Grenade : public Tavrin::Pooling::Runtime::PoolElementBehaviour,

@@ -96,6 +96,12 @@ bool FinishBehaviour::CheckCarriesThePlayer() const {
                         Owner().Name()));
         return false;
     }
+    if (!(_transition->Speed() > 0)) {
+        Engine::Log::Error(
+            fmt::format("{0}: the finish never arrives: its speed is {1}; the level ends without it",
+                        Owner().Name(), _transition->Speed()));
+        return false;
+    }
     if (!_transition->CarriesThePlayer(GetTransform())) {
         Engine::Log::Error(
             fmt::format("{0}: the finish cannot carry the player: its path has no jump start and "

@@ -54,7 +54,8 @@ public:
 private:
     void OnIsEnableChanged(bool previous, bool value);
     void OnLevelStarted();
-    // Reports a builder that is missing or cannot carry the player; such a finish never runs.
+    // Reports a builder that is missing, stands still or cannot carry the player; such a finish never
+    // runs, since the level would wait for it forever.
     bool CheckCarriesThePlayer() const;
 
     Tavrin::MVVM::Runtime::ValueProvider<bool> _isEnable;

@@ -78,11 +78,11 @@ protected:
         root->GetTransform().SetPosition(at);
         auto* victim = root->AddComponent<Victim>();
         for (Engine::Vector3 offset : colliderOffsets) {
-            auto* part = Engine::SceneObject::Create("part", root);
-            part->GetTransform().SetLocalPosition(offset);
-            part->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(0.2f));
+            auto* limb = Engine::SceneObject::Create("limb", root);
+            limb->GetTransform().SetLocalPosition(offset);
+            limb->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(0.2f));
             if (bodies) {
-                part->AddComponent<Engine::Rigidbody>()->SetUseGravity(false);
+                limb->AddComponent<Engine::Rigidbody>()->SetUseGravity(false);
             }
         }
         return victim;

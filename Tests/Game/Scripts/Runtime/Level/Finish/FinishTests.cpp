@@ -302,6 +302,12 @@ TEST_F(FinishScene, AFinishThatCannotCarryThePlayerIsReportedAndNeverRuns) {
          {{"$type", "Game.Scripts.Runtime.Level.Transitions.TwoPointTransition"},
           {"_endPoint", "test-finish-end"}},
          "missing its points"},
+        {"standing still",
+         {{"$type", "Game.Scripts.Runtime.Level.Transitions.TwoPointTransition"},
+          {"_startPoint", "test-finish-jump"},
+          {"_endPoint", "test-finish-end"},
+          {"_speed", 0}},
+         "never arrives"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
