@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr const char* Help = R"(usage: RopeHero [options]
+constexpr const char* Help = R"(usage: RopeGame [options]
 
 Runs the game headless from a content folder.
 
   --content DIR          the content folder to play (default: Content)
-  --storage DIR          the folder that holds the save files (default: $XDG_DATA_HOME/RopeHero,
-                         else ~/.local/share/RopeHero); saves go to DIR/saves/save/
+  --storage DIR          the folder that holds the save files (default: $XDG_DATA_HOME/RopeGame,
+                         else ~/.local/share/RopeGame); saves go to DIR/saves/save/
   --frames N             stop after N frames (default: 3000)
   --step SECONDS         game time per frame (default: 0.016667, one sixtieth)
   --complete-levels N    play N levels to their win, one after another: the autoplay frees the
@@ -33,7 +33,7 @@ scene that failed to load, a level that could not be played, a save that could n
 )";
 
 [[noreturn]] void BadArgument(const std::string& message) {
-    std::cerr << "RopeHero: " << message << "\n(see RopeHero --help)\n";
+    std::cerr << "RopeGame: " << message << "\n(see RopeGame --help)\n";
     std::exit(2);
 }
 

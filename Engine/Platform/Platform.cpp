@@ -31,12 +31,12 @@ PlatformState& S() {
 
 std::filesystem::path DefaultPersistentPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "RopeHero";
+        return std::filesystem::path(xdg) / "RopeGame";
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "RopeHero";
+        return std::filesystem::path(home) / ".local" / "share" / "RopeGame";
     }
-    return std::filesystem::temp_directory_path() / "RopeHero";
+    return std::filesystem::temp_directory_path() / "RopeGame";
 }
 
 // Days since 1970-01-01 to a civil date (proleptic Gregorian).

@@ -79,7 +79,7 @@ TEST_F(GameProgramTest, HelpPrintsEveryOptionWithItsDefaultAndWhereSavesGo) {
     EXPECT_EQ(r.status, 0);
     for (const char* option :
          {"--content DIR", "--storage DIR", "--frames N", "--step SECONDS", "--complete-levels N", "--quiet",
-          "--help", "default: Content", "default: 3000", "~/.local/share/RopeHero", "saves/save/"}) {
+          "--help", "default: Content", "default: 3000", "~/.local/share/RopeGame", "saves/save/"}) {
         EXPECT_THAT(r.out, HasSubstr(option));
     }
     EXPECT_EQ(r.err, "");

@@ -1,6 +1,6 @@
 # Runs the game program itself: its command line, exit status and what it prints.
 tv_tests(NAME GameProgramTests DIR App/Program DEPS Engine)
 if(TARGET GameProgramTests)
-  add_dependencies(GameProgramTests RopeHero)
-  target_compile_definitions(GameProgramTests PRIVATE TV_GAME_PROGRAM="$<TARGET_FILE:RopeHero>")
+  add_dependencies(GameProgramTests RopeGame)
+  target_compile_definitions(GameProgramTests PRIVATE TV_GAME_PROGRAM="$<TARGET_FILE:RopeGame>")
 endif()
