@@ -19,13 +19,16 @@ struct Sink {
     void OnChanged(const int&, const int&) { ++calls; }
 };
 
-// A write of a new value with N listeners on ValueChanged.
-void PropertyWrite(benchmark::State& state) {
+// A write of a new value with N listeners on ValueChanged, and on VoidValueChanged too if asked.
+void WriteWithListeners(benchmark::State& state, bool bothEvents) {
     Engine::Log::SetStderrEnabled(false);
     Engine::Runtime runtime;
     auto* p = runtime.Assets().Create<IntProperty>("P");
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (Sink& s : sinks) {
+        if (bothEvents) {
+            p->VoidValueChanged().Subscribe<&Sink::OnVoid>(&s);
+        }
         p->ValueChanged().Subscribe<&Sink::OnChanged>(&s);
     }
     int v = 0;
@@ -35,24 +38,14 @@ void PropertyWrite(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sinks.data());
 }
+
+void PropertyWrite(benchmark::State& state) {
+    WriteWithListeners(state, false);
+}
 BENCHMARK(PropertyWrite)->Arg(0)->Arg(1)->Arg(10);
 
-// The same with N listeners on each of the two change events.
 void PropertyWriteBothEvents(benchmark::State& state) {
-    Engine::Log::SetStderrEnabled(false);
-    Engine::Runtime runtime;
-    auto* p = runtime.Assets().Create<IntProperty>("P");
-    std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
-    for (Sink& s : sinks) {
-        p->VoidValueChanged().Subscribe<&Sink::OnVoid>(&s);
-        p->ValueChanged().Subscribe<&Sink::OnChanged>(&s);
-    }
-    int v = 0;
-    for (auto _ : state) {
-        p->SetValue(++v);
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(sinks.data());
+    WriteWithListeners(state, true);
 }
 BENCHMARK(PropertyWriteBothEvents)->Arg(1)->Arg(10);
 
