@@ -39,6 +39,24 @@ float Lerp(const float& a, const float& b, float t) {
     return a + (b - a) * t;
 }
 
+void CountNsPerTween(benchmark::State& state) {
+    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+}
+
+// One hand-written tween: advance the time, ease the progress, write the float.
+struct HandItem {
+    float time = 0, duration = 1e9f, from = 0, to = 1;
+    float* target = nullptr;
+    void Advance(TweenDelegates::Ease::Function ease) {
+        time += kStep;
+        float p = time / duration;
+        p = p < 0 ? 0 : (p > 1 ? 1 : p);
+        *target = from + (to - from) * ease(p);
+    }
+};
+
 void BM_EngineFloatTweens(benchmark::State& state) {
     Stage stage(kTweens);
     std::vector<float> values(kTweens, 0.0f);
@@ -55,38 +73,27 @@ void BM_EngineFloatTweens(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kTweens);
-    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                    benchmark::Counter::kIs1000);
+    CountNsPerTween(state);
 }
 BENCHMARK(BM_EngineFloatTweens)->Unit(benchmark::kMicrosecond);
 
-// The same work written out by hand: advance the time, ease the progress, write the float.
+// The same work written out by hand.
 void BM_HandWrittenFloatLoop(benchmark::State& state) {
-    struct Item {
-        float time = 0, duration = 1e9f, from = 0, to = 1;
-        float* target = nullptr;
-    };
     std::vector<float> values(kTweens, 0.0f);
-    std::vector<Item> items(kTweens);
+    std::vector<HandItem> items(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         items[static_cast<std::size_t>(i)].target = &values[static_cast<std::size_t>(i)];
     }
     volatile TweenDelegates::Ease::Function easeSource = &Easing::Quadratic::Out;
     const TweenDelegates::Ease::Function ease = easeSource;
     for (auto _ : state) {
-        for (Item& item : items) {
-            item.time += kStep;
-            float p = item.time / item.duration;
-            p = p < 0 ? 0 : (p > 1 ? 1 : p);
-            *item.target = item.from + (item.to - item.from) * ease(p);
+        for (HandItem& item : items) {
+            item.Advance(ease);
         }
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * kTweens);
-    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                    benchmark::Counter::kIs1000);
+    CountNsPerTween(state);
 }
 BENCHMARK(BM_HandWrittenFloatLoop)->Unit(benchmark::kMicrosecond);
 
@@ -128,20 +135,14 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
     }
     state.counters["restarts/frame"] =
         static_cast<double>(restarts) / static_cast<double>(state.iterations());
-    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                    benchmark::Counter::kIs1000);
+    CountNsPerTween(state);
 }
 BENCHMARK(BM_EngineFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
 
 // The hand-written loop with the same restarts: a finished item starts over from zero.
 void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
-    struct Item {
-        float time = 0, duration = 1, from = 0, to = 1;
-        float* target = nullptr;
-    };
     std::vector<float> values(kTweens, 0.0f);
-    std::vector<Item> items(kTweens);
+    std::vector<HandItem> items(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         items[static_cast<std::size_t>(i)].target = &values[static_cast<std::size_t>(i)];
         items[static_cast<std::size_t>(i)].duration = ChurnDuration(i);
@@ -149,11 +150,8 @@ void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
     volatile TweenDelegates::Ease::Function easeSource = &Easing::Quadratic::Out;
     const TweenDelegates::Ease::Function ease = easeSource;
     for (auto _ : state) {
-        for (Item& item : items) {
-            item.time += kStep;
-            float p = item.time / item.duration;
-            p = p < 0 ? 0 : (p > 1 ? 1 : p);
-            *item.target = item.from + (item.to - item.from) * ease(p);
+        for (HandItem& item : items) {
+            item.Advance(ease);
             if (item.time >= item.duration) {
                 item.time = 0;
                 *item.target = item.from;
@@ -161,9 +159,7 @@ void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(values.data());
     }
-    state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                    benchmark::Counter::kIs1000);
+    CountNsPerTween(state);
 }
 BENCHMARK(BM_HandWrittenFloatLoopRestarting)->Unit(benchmark::kMicrosecond);
 
