@@ -19,6 +19,7 @@
 #include "Game/Scripts/Runtime/Damage/DefaultDamageDealer.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/Level/SectionsManagerTestSupport.h"
 #include "Sdk/Haptics/Haptics.h"
 #include "Sdk/PublisherSdk/Advertising.h"
 
@@ -161,20 +162,9 @@ protected:
                            {"components", json::array({{{"$type", "Character"}},
                                                        {{"$type", "Game.Scripts.Runtime.Characters.Player"},
                                                         {"_team", {{"$asset", "player-team"}}}}})}});
-        json managerJson = {{"$type", "Game.Scripts.Runtime.Level.SectionsManager"},
-                            {"_isHostageInProgress", hostageMode.is_null()
-                                                         ? json{{"_mode", "Value"}, {"_value", hostageLevel}}
-                                                         : hostageMode},
-                            {"_finishDelay", finishDelay},
-                            {"_alternativeFinishDelay", 0.25f},
-                            {"_levelUIProgress", "level-ui-progress"},
-                            {"_levelKills", "level-kills"},
-                            {"_winInterType", "level-win-inter-type"},
-                            {"_gameEvents",
-                             {{"_model", {{"$asset", "gameevents-model"}}},
-                              {"_levelStarted", "gameevents-level-started"},
-                              {"_playerDied", "gameevents-player-died"},
-                              {"_levelFailed", "gameevents-level-failed"}}}};
+        json managerJson = LevelTests::SectionsManagerJson(
+            hostageMode.is_null() ? json{{"_mode", "Value"}, {"_value", hostageLevel}} : hostageMode,
+            finishDelay, 0.25f);
         if (!withGameEvents) {
             managerJson.erase("_gameEvents");
         }

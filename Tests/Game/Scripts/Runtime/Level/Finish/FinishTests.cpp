@@ -18,6 +18,7 @@
 #include "Game/Scripts/Runtime/Level/Finish/FinishHelicopterPattern.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/Level/SectionsManagerTestSupport.h"
 #include "Game/Scripts/Runtime/Level/Transitions/SectionTransition.h"
 
 namespace LevelTests {
@@ -411,18 +412,7 @@ protected:
                 }
             });
         }
-        json managerJson = {{"$type", "Game.Scripts.Runtime.Level.SectionsManager"},
-                            {"_isHostageInProgress", {{"_mode", "Value"}, {"_value", false}}},
-                            {"_finishDelay", 0.1f},
-                            {"_alternativeFinishDelay", 0.1f},
-                            {"_levelUIProgress", "level-ui-progress"},
-                            {"_levelKills", "level-kills"},
-                            {"_winInterType", "level-win-inter-type"},
-                            {"_gameEvents",
-                             {{"_model", {{"$asset", "gameevents-model"}}},
-                              {"_levelStarted", "gameevents-level-started"},
-                              {"_playerDied", "gameevents-player-died"},
-                              {"_levelFailed", "gameevents-level-failed"}}}};
+        json managerJson = SectionsManagerJson({{"_mode", "Value"}, {"_value", false}}, 0.1f, 0.1f);
         json prefab = {
             {"$type", "Engine.Prefab"},
             {"guid", "finish-level-manager"},
