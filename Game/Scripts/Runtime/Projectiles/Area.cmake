@@ -1,1 +1,1 @@
-tv_area(NAME GameProjectiles DIR Game/Scripts/Runtime/Projectiles DEPS EnginePhysics)
+tv_area(NAME GameProjectiles DIR Game/Scripts/Runtime/Projectiles DEPS EnginePhysics FrameworkCommonTools)

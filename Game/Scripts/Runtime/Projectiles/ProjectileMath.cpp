@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Framework/1_Common/Tools/Runtime/Other/GizmosUtils.h"
 
 namespace Game::Scripts::Runtime::Projectiles {
 
@@ -148,6 +149,34 @@ void ProjectileMath::ProjectileArcPoints(std::vector<Engine::Vector3>& points, f
     }
 }
 
-void ProjectileMath::DrawGizmos(Engine::Vector3, Engine::Vector3, float, int, Engine::Color) {}
+void ProjectileMath::DrawGizmos(Engine::Vector3 fromPoint, Engine::Vector3 toPoint, float radAngle,
+                                int segments, Engine::Color color) {
+    using Tavrin::Common::Runtime::GizmosUtils;
+    // No drawer installed (the game itself): skip the arc maths too.
+    if (!GizmosUtils::Drawer() || segments < 1) {
+        return;
+    }
+    Engine::Vector3 velocity;
+    Engine::Vector3 plantarDirection;
+    float speed = 0;
+    float launchHeightAboveTarget = 0;
+    if (!TryGetProjectileVelocity(fromPoint, toPoint, radAngle, velocity, plantarDirection, speed,
+                                  launchHeightAboveTarget)) {
+        return;
+    }
+    const float gravity = glm::length(Engine::PhysicsWorld::Current().Gravity());
+    float time = 0;
+    if (!TryTimeOfFlight(speed, radAngle, launchHeightAboveTarget, gravity, time)) {
+        return;
+    }
+    // Falling along -Up, as the velocity was solved for, so the drawn arc ends on the target.
+    const Engine::Vector3 fall = -Engine::Vectors::Up * gravity;
+    GizmosUtils::DrawPath(
+        [&](float f) {
+            const float t = f * time;
+            return fromPoint + velocity * t + fall * (t * t / 2);
+        },
+        segments, {}, color);
+}
 
 } // namespace Game::Scripts::Runtime::Projectiles

@@ -47,7 +47,8 @@ public:
     static void ProjectileArcPoints(std::vector<Engine::Vector3>& points, float speed, float distance,
                                     float gravity, float radAngle);
 
-    // Editor drawing of the arc; nothing in the game.
+    // The arc as gizmo lines, segments of equal time; nothing without an installed drawer or when the
+    // target cannot be reached.
     static void DrawGizmos(Engine::Vector3 fromPoint, Engine::Vector3 toPoint, float radAngle, int segments,
                            Engine::Color color = GizmosColor);
 };

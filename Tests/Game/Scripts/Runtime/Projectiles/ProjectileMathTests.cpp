@@ -1,7 +1,9 @@
 #include <cmath>
+#include <vector>
 
 #include "Engine/Physics/Physics.h"
 #include "Engine/TestSupport.h"
+#include "Framework/1_Common/Tools/Runtime/Other/GizmosUtils.h"
 #include "Game/Scripts/Runtime/Projectiles/ProjectileMath.h"
 
 using namespace Engine;
@@ -126,6 +128,38 @@ TEST_F(ProjectileMathTest, ArcPointsRunFromTheLaunchToTheTarget) {
     EXPECT_EQ(filled, points);
     EXPECT_TRUE(ProjectileMath::ProjectileArcPoints(12, 0, 10, g, Deg45).empty());
     EXPECT_TRUE(ProjectileMath::ProjectileArcPoints(0, v, 10, g, Deg45).empty());
+}
+
+struct LineRecorder : Tavrin::Common::Runtime::IGizmosDrawer {
+    struct Line {
+        Vector3 from, to;
+        Color color;
+    };
+    std::vector<Line> lines;
+    void DrawLine(Vector3 from, Vector3 to, Color color) override { lines.push_back({from, to, color}); }
+    void DrawSphere(Vector3, float, Color) override {}
+};
+
+TEST_F(ProjectileMathTest, GizmosDrawTheArcFromTheLaunchToTheTarget) {
+    using Tavrin::Common::Runtime::GizmosUtils;
+    LineRecorder recorder;
+    GizmosUtils::SetDrawer(&recorder);
+    const Vector3 from(1, 2, 3);
+    const Vector3 to(9, 0, -3);
+    ProjectileMath::DrawGizmos(from, to, Deg45, 8, Color::Red());
+    ASSERT_EQ(recorder.lines.size(), 8u);
+    EXPECT_EQ(recorder.lines.front().from, from);
+    EXPECT_NEAR(glm::distance(recorder.lines.back().to, to), 0, 1e-3f);
+    EXPECT_GT(recorder.lines[4].from.y, from.y) << "the arc rises above the launch at 45 degrees";
+    for (std::size_t i = 1; i < recorder.lines.size(); ++i) {
+        EXPECT_EQ(recorder.lines[i].from, recorder.lines[i - 1].to);
+    }
+    EXPECT_EQ(recorder.lines.front().color, Color::Red());
+
+    recorder.lines.clear();
+    ProjectileMath::DrawGizmos(Vector3(0), Vector3(1, 100, 0), Deg45, 8);
+    EXPECT_TRUE(recorder.lines.empty()) << "a target above the arc draws nothing";
+    GizmosUtils::SetDrawer(nullptr);
 }
 
 } // namespace
