@@ -43,6 +43,11 @@ std::shared_ptr<AssetBinder>& Binder() {
     throw Engine::Error(fmt::format("Cannot {0} {1}: {2}", what, path, std::strerror(error)));
 }
 
+// The file is there but unreadable: not damage, so the caller leaves it alone.
+[[noreturn]] void ReadFailure(const std::string& path, const std::string& reason) {
+    throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, reason));
+}
+
 // Makes a rename or a new file in the folder durable.
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -152,7 +157,7 @@ std::vector<std::uint8_t> SaveSystem::Core::ReadFile(const std::string& path) {
         throw Engine::NotFoundError(fmt::format("Could not find file '{0}'", path));
     }
     if (ec) {
-        throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, ec.message()));
+        ReadFailure(path, ec.message());
     }
     if (size > MaxFileBytes) {
         throw Engine::FormatError(
@@ -160,14 +165,16 @@ std::vector<std::uint8_t> SaveSystem::Core::ReadFile(const std::string& path) {
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, std::strerror(errno)));
+        ReadFailure(path, std::strerror(errno));
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     const std::size_t read = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
-    const int error = std::ferror(file) ? errno : 0;
+    // A failed read need not set errno; it still fails.
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno != 0 ? errno : EIO;
     std::fclose(file);
-    if (error) {
-        throw SaveReadError(fmt::format("Cannot read {0}: {1}", path, std::strerror(error ? error : EIO)));
+    if (failed) {
+        ReadFailure(path, std::strerror(error));
     }
     bytes.resize(read);
     return bytes;
