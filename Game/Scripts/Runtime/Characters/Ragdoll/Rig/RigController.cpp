@@ -10,8 +10,8 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Framework/1_Common/ExtensionMethods/Runtime/CollectionExt.h"
 #include "Framework/1_Common/ExtensionMethods/Runtime/ConfigurableJointExt.h"
-#include "Framework/1_Common/ExtensionMethods/Runtime/RandomGenerator.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/BoneComponent.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Dismembering/RigDismemberingConfig.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/RigDriveConfig.h"
@@ -404,9 +404,7 @@ void RigController::DetachRandomBone_Button() {
     if (candidates.empty()) {
         return;
     }
-    static Tavrin::Core::Runtime::RandomGenerator random(Tavrin::Core::Runtime::RandomGenerator::ClockSeed());
-    BoneComponent* picked =
-        candidates[static_cast<std::size_t>(random.Next(static_cast<int>(candidates.size())))];
+    BoneComponent* picked = Tavrin::Core::Runtime::CollectionExt::GetRandom(candidates);
     if (Engine::ConfigurableJoint* joint = picked->Bone().Joint.Get()) {
         Engine::Destroy(joint);
     }
