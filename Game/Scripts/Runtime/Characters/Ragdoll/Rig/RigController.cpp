@@ -57,12 +57,6 @@ bool TakesChildColliders(Engine::HumanBone bone) {
            bone == HumanBone::LeftLowerArm || bone == HumanBone::RightLowerArm;
 }
 
-void SetDrives(Engine::ConfigurableJoint& joint, const Engine::JointDrive& drive) {
-    joint.SetSlerpDrive(drive);
-    joint.SetAngularYZDrive(drive);
-    joint.SetAngularXDrive(drive);
-}
-
 constexpr const char* kBrokenBonesParentName = "BrokenBones";
 
 } // namespace
@@ -329,6 +323,12 @@ void RigController::OnBoneBreaked(BoneComponent* broken, float breakForce) {
     if (alive) {
         m_chain.resize(start);
     }
+}
+
+void RigController::SetDrives(Engine::ConfigurableJoint& joint, const Engine::JointDrive& drive) {
+    joint.SetSlerpDrive(drive);
+    joint.SetAngularYZDrive(drive);
+    joint.SetAngularXDrive(drive);
 }
 
 void RigController::SetJointDrives(const DefaultNamespace::RigDriveConfig& config) {
