@@ -36,12 +36,6 @@ ENGINE_REFLECT_MEMBER(ActiveRagdoll);
 
 namespace {
 
-void SetDrives(Engine::ConfigurableJoint& joint, const Engine::JointDrive& drive) {
-    joint.SetAngularXDrive(drive);
-    joint.SetAngularYZDrive(drive);
-    joint.SetSlerpDrive(drive);
-}
-
 void SetLayerBelow(Engine::SceneObject& root, int layer) {
     root.VisitHierarchy([layer](Engine::SceneObject* o) { o->SetLayer(layer); });
 }
@@ -203,7 +197,7 @@ void ActiveRagdoll::OnPhysicsStep() {
         const DefaultNamespace::JointDriveConfig balance = m_grounded && m_balanceEnabled
                                                                ? _groundedBalanceDrive
                                                                : DefaultNamespace::JointDriveConfig::Zero();
-        SetDrives(*hips, balance.ToJointDrive());
+        RigController::SetDrives(*hips, balance.ToJointDrive());
     }
     RigController* animation = m_animationRig.Get();
     if (!animation) {

@@ -30,21 +30,7 @@ Engine::Quaternion FromToRotation(Engine::Vector3 from, Engine::Vector3 to) {
     if (fromLength < 1e-6f || toLength < 1e-6f) {
         return Engine::IdentityRotation();
     }
-    from /= fromLength;
-    to /= toLength;
-    const float d = glm::dot(from, to);
-    if (d >= 1 - 1e-6f) {
-        return Engine::IdentityRotation();
-    }
-    if (d <= -1 + 1e-6f) {
-        Engine::Vector3 axis = glm::cross(Engine::Vectors::Right, from);
-        if (glm::dot(axis, axis) < 1e-6f) {
-            axis = glm::cross(Engine::Vectors::Up, from);
-        }
-        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
-    }
-    const Engine::Vector3 axis = glm::cross(from, to);
-    return glm::normalize(Engine::Quaternion(1 + d, axis.x, axis.y, axis.z));
+    return glm::rotation(from / fromLength, to / toLength);
 }
 
 } // namespace

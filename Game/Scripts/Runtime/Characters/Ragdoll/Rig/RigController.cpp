@@ -10,8 +10,8 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Framework/1_Common/ExtensionMethods/Runtime/CollectionExt.h"
 #include "Framework/1_Common/ExtensionMethods/Runtime/ConfigurableJointExt.h"
-#include "Framework/1_Common/ExtensionMethods/Runtime/RandomGenerator.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/BoneComponent.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Dismembering/RigDismemberingConfig.h"
 #include "Game/Scripts/Runtime/Characters/Ragdoll/Rig/RigDriveConfig.h"
@@ -55,12 +55,6 @@ bool TakesChildColliders(Engine::HumanBone bone) {
     using Engine::HumanBone;
     return bone == HumanBone::Head || bone == HumanBone::LeftLowerLeg || bone == HumanBone::RightLowerLeg ||
            bone == HumanBone::LeftLowerArm || bone == HumanBone::RightLowerArm;
-}
-
-void SetDrives(Engine::ConfigurableJoint& joint, const Engine::JointDrive& drive) {
-    joint.SetSlerpDrive(drive);
-    joint.SetAngularYZDrive(drive);
-    joint.SetAngularXDrive(drive);
 }
 
 constexpr const char* kBrokenBonesParentName = "BrokenBones";
@@ -331,6 +325,12 @@ void RigController::OnBoneBreaked(BoneComponent* broken, float breakForce) {
     }
 }
 
+void RigController::SetDrives(Engine::ConfigurableJoint& joint, const Engine::JointDrive& drive) {
+    joint.SetSlerpDrive(drive);
+    joint.SetAngularYZDrive(drive);
+    joint.SetAngularXDrive(drive);
+}
+
 void RigController::SetJointDrives(const DefaultNamespace::RigDriveConfig& config) {
     for (const Bone& bone : m_bones) {
         if (Engine::ConfigurableJoint* joint = bone.Joint.Get()) {
@@ -404,9 +404,7 @@ void RigController::DetachRandomBone_Button() {
     if (candidates.empty()) {
         return;
     }
-    static Tavrin::Core::Runtime::RandomGenerator random(Tavrin::Core::Runtime::RandomGenerator::ClockSeed());
-    BoneComponent* picked =
-        candidates[static_cast<std::size_t>(random.Next(static_cast<int>(candidates.size())))];
+    BoneComponent* picked = Tavrin::Core::Runtime::CollectionExt::GetRandom(candidates);
     if (Engine::ConfigurableJoint* joint = picked->Bone().Joint.Get()) {
         Engine::Destroy(joint);
     }

@@ -13,6 +13,7 @@ namespace Engine {
 template <typename T>
 class TypeBuilder;
 class Collider;
+class ConfigurableJoint;
 class Rigidbody;
 } // namespace Engine
 
@@ -71,6 +72,8 @@ public:
     // A bone tore off (the bone component and the break force).
     Tavrin::Core::Runtime::MulticastEvent<Ragdoll::BoneComponent*, float> BoneBreaked;
 
+    // The same drive on every axis: which one acts depends on the joint's drive mode.
+    static void SetDrives(Engine::ConfigurableJoint& joint, const Engine::JointDrive& drive);
     void SetJointDrives(const DefaultNamespace::RigDriveConfig& config);
     // Drives this rig's joints toward the animation rig's local pose.
     void PhysicsMimic(const RigController& animationRig, const DefaultNamespace::RigDriveConfig& config);
