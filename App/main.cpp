@@ -21,9 +21,10 @@ Runs the game headless from a content folder.
                          else ~/.local/share/RopeGame); saves go to DIR/saves/save/
   --frames N             stop after N frames (default: 3000)
   --step SECONDS         game time per frame (default: 0.016667, one sixtieth)
-  --complete-levels N    play N levels to their win, one after another: the autoplay frees the
-                         hostages and kills the enemies of each section; then quit (default: 0,
-                         play on)
+  --complete-levels N    play N levels to their win, one after another, then quit: the autoplay
+                         taps each level's start control and shoots ropes through the input, as a
+                         player would, freeing the hostages and tying the enemies to the props
+                         and to each other; it logs each shot and each death (default: 0, play on)
   --quiet                log nothing but errors
   --help                 print this text and exit
 
@@ -133,6 +134,9 @@ int main(int argc, char** argv) {
     if (!Tavrin::Saving::Runtime::SaveSystem::LastSaveComplete()) {
         Engine::Log::Error("The closing save left saves unwritten");
         failed = true;
+    }
+    if (completeLevels > 0) {
+        Engine::Log::Info(completer.Summary(frame, failed ? 1 : 0));
     }
     return failed ? 1 : 0;
 }
