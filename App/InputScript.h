@@ -119,13 +119,14 @@ inline std::variant<std::vector<ScriptedInput>, InputScriptError> ParseInputScri
         const std::string_view frame = tokens[0];
         const auto [frameEnd, ec] = std::from_chars(frame.data(), frame.data() + frame.size(), event.frame);
         if (ec == std::errc::result_out_of_range) {
-            return fail(fmt::format("the frame {0} is too large", Shown(frame)));
+            return fail(fmt::format("the frame {0} is {1}", Shown(frame),
+                                    frame.front() == '-' ? "below 0" : "too large"));
         }
         if (ec != std::errc() || frameEnd != frame.data() + frame.size()) {
             return fail(fmt::format("the frame {0} is not a whole number", Shown(frame)));
         }
         if (event.frame < 0) {
-            return fail(fmt::format("the frame {0} is below 0", event.frame));
+            return fail(fmt::format("the frame {0} is below 0", Shown(frame)));
         }
         if (count < 2) {
             return fail("missing down, move or up after the frame");
