@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
+#include "InputScript.h"
 #include "LevelCompleter.h"
 
 namespace {
@@ -25,6 +27,14 @@ Runs the game headless from a content folder.
                          taps each level's start control and shoots ropes through the input, as a
                          player would, freeing the hostages and tying the enemies to the props
                          and to each other; it logs each shot and each death (default: 0, play on)
+  --input FILE           play the pointer input scripted in FILE, one event a line:
+                         <frame> down|move|up <x> <y>
+                         frame counts the run's frames from 0: the event is pushed into the input
+                         queue before frame <frame> is stepped, so that frame sees it (events of
+                         frames the run does not reach are not played); x y are screen pixels
+                         from the bottom-left; down, move, up press, move, release pointer button
+                         0; frames may not go backwards; blank lines and '#' comments are
+                         skipped; at most 1 MiB (default: no script)
   --quiet                log nothing but errors
   --help                 print this text and exit
 
@@ -58,6 +68,7 @@ int main(int argc, char** argv) {
     float step = 1.0f / 60.0f;
     long completeLevels = 0;
     bool quiet = false;
+    std::optional<std::string> inputFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> std::string {
@@ -85,6 +96,8 @@ int main(int argc, char** argv) {
             if (completeLevels < 0) {
                 BadArgument("--complete-levels: must be 0 or more");
             }
+        } else if (arg == "--input") {
+            inputFile = next();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -93,6 +106,15 @@ int main(int argc, char** argv) {
         } else {
             BadArgument(fmt::format("unknown option '{0}'", arg));
         }
+    }
+
+    InputScript script;
+    if (inputFile) {
+        auto loaded = InputScript::Load(*inputFile);
+        if (const auto* error = std::get_if<std::string>(&loaded)) {
+            BadArgument("--input " + *error);
+        }
+        script = std::move(std::get<InputScript>(loaded));
     }
 
     if (quiet) {
@@ -113,8 +135,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     LevelCompleter completer(completeLevels);
+    Engine::InputSystem& input = runtime.System<Engine::InputSystem>();
     long frame = 0;
     for (; frame < frames && !runtime.QuitRequested(); ++frame) {
+        script.Feed(input, frame);
         runtime.Step(step);
         completer.Step(runtime);
     }
