@@ -98,11 +98,10 @@ public:
     // Every completion asked for was made.
     bool Finished() const { return m_left <= 0; }
     bool Failed() const { return m_failed; }
-    long Shots() const { return m_shots; }
     // Enemy deaths by what killed them.
     const std::map<std::string, int>& Kills() const { return m_kills; }
     // One line on the whole run.
-    std::string Summary(long frames, int exitStatus) const {
+    std::string Summary(long frames, long shots, int exitStatus) const {
         std::vector<std::string> kills;
         int total = 0;
         for (const auto& [cause, count] : m_kills) {
@@ -110,7 +109,7 @@ public:
             total += count;
         }
         return fmt::format("Summary: {0} of {1} levels won, {2} shots, {3} kills ({4}), {5} frames, exit {6}",
-                           Done(), m_count, m_shots, total,
+                           Done(), m_count, shots, total,
                            kills.empty() ? std::string("none") : fmt::format("{}", fmt::join(kills, ", ")),
                            frames, exitStatus);
     }
@@ -198,11 +197,7 @@ private:
         if (!camera || !m_handled || m_handled.Get() != active) {
             return;
         }
-        if (std::optional<Autoplay::ShotRecord> shot =
-                m_planner.Step(*active, *camera, Engine::Input::System())) {
-            ++m_shots;
-            Engine::Log::Info(fmt::format("Shot {0}: {1} -> {2}", m_shots, shot->hit, shot->tiedTo));
-        }
+        m_planner.Step(*active, *camera, Engine::Input::System());
     }
 
     void OnDeath(Game::Scripts::Runtime::Characters::DamagableCharacter* victim,
@@ -273,7 +268,6 @@ private:
     long m_left;
     long m_count;
     long m_waited = 0;
-    long m_shots = 0;
     bool m_failed = false;
     bool m_tapped = false;
     State m_state = State::Loading;

@@ -11,6 +11,7 @@
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 #include "InputScript.h"
 #include "LevelCompleter.h"
+#include "ShotLog.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
         Engine::Log::Error("Start-up failed");
         return 1;
     }
+    ShotLog shots;
     LevelCompleter completer(completeLevels);
     Engine::InputSystem& input = runtime.System<Engine::InputSystem>();
     long frame = 0;
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
         failed = true;
     }
     if (completeLevels > 0) {
-        Engine::Log::Info(completer.Summary(frame, failed ? 1 : 0));
+        Engine::Log::Info(completer.Summary(frame, shots.Count(), failed ? 1 : 0));
     }
     return failed ? 1 : 0;
 }

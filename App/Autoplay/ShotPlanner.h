@@ -28,6 +28,7 @@
 #include "Game/Scripts/Runtime/Level/Actors/CageElement.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ActivateLever.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Box.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/CollisionSoundInvoker.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/DamageDealer.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/DeathWall.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Drone.h"
@@ -39,11 +40,6 @@
 #include "ScreenAim.h"
 
 namespace Autoplay {
-
-struct ShotRecord {
-    std::string hit;
-    std::string tiedTo;
-};
 
 inline Game::Scripts::Runtime::Characters::DamagableCharacter*
 DamagableOf(const Game::Scripts::Runtime::Characters::Enemy* enemy) {
@@ -171,21 +167,16 @@ public:
         m_wait = 30;
     }
 
-    // Once per frame while the section is in play; a shot's record when a finger was lifted.
-    std::optional<ShotRecord> Step(Game::Scripts::Runtime::Level::LevelSection& section,
+    // Once per frame while the section is in play.
+    void Step(Game::Scripts::Runtime::Level::LevelSection& section,
                                    const Engine::Camera& camera, Engine::InputSystem& input) {
         if (m_wait > 0) {
             --m_wait;
-            return std::nullopt;
-        }
-        switch (m_phase) {
-        case Phase::Idle:
+        } else if (m_phase == Phase::Idle) {
             Begin(section, camera, input);
-            return std::nullopt;
-        case Phase::Dragging:
-            return Drag(camera, input);
+        } else {
+            Drag(camera, input);
         }
-        return std::nullopt;
     }
 
 private:
@@ -223,24 +214,19 @@ private:
         m_phase = Phase::Dragging;
     }
 
-    std::optional<ShotRecord> Drag(const Engine::Camera& camera, Engine::InputSystem& input) {
+    void Drag(const Engine::Camera& camera, Engine::InputSystem& input) {
         const std::optional<Engine::Vector2> at = Current().Valid() ? Current().Screen(camera) : std::nullopt;
         const Engine::Vector2 target = at ? *at : m_finger;
         if (--m_frames > 0) {
             m_finger += (target - m_finger) * 0.5f;
             input.MovePointer(m_finger);
-            return std::nullopt;
+            return;
         }
         input.MovePointer(target);
         input.ReleasePointer(target);
         m_phase = Phase::Idle;
-        Engine::RaycastHit hit;
-        const std::string under = HitUnder(camera, target, hit) && hit.collider ? Describe(hit) : "nothing";
-        ShotRecord record{under, m_secondShot ? m_firstHit : std::string("the gun")};
-        m_firstHit = under;
         m_secondShot = !m_secondShot;
         m_wait = m_secondShot ? BetweenShots : AfterTie + m_settle;
-        return record;
     }
 
     Aim Fallback(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera) const {
@@ -363,6 +349,9 @@ private:
         for (auto* box : Props<Box>(section)) {
             add(box, false);
         }
+        for (auto* crate : Props<CollisionSoundInvoker>(section)) {
+            add(crate, false);
+        }
         for (auto* spikes : Props<SpikeWall>(section)) {
             add(spikes, false, false, HazardSettle);
         }
@@ -462,7 +451,6 @@ private:
     int m_frames = 0;
     int m_settle = 0;
     Engine::Vector2 m_finger{0};
-    std::string m_firstHit;
 };
 
 } // namespace Autoplay
