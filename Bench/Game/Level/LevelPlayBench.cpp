@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,20 @@ std::string WinLevels(long levels, const Engine::LogCapture& log) {
     return error;
 }
 
+// Starts the loaded level through the game-events model, as the autoplay does; the error, or empty.
+std::string StartLevel(Engine::Runtime& runtime) {
+    auto* model = runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModel>(LevelCompleter::GameEventsModel);
+    if (!model) {
+        return std::string("no model ") + LevelCompleter::GameEventsModel;
+    }
+    try {
+        Tavrin::MVVM::Runtime::GameEventsInterface(model).InvokeLevelStart();
+    } catch (const std::exception& e) {
+        return std::string("the level could not be started: ") + e.what();
+    }
+    return {};
+}
+
 // The scene's size, read between the timed frames.
 struct Peaks {
     int bodies = 0;
@@ -163,6 +178,7 @@ void PlayLevel(benchmark::State& state, bool autoplay) {
         std::string name;
         double loadedAt = 0;
         bool started = autoplay;
+        std::string startError;
         for (long i = 0; i < kMaxFrames && !runtime.QuitRequested(); ++i) {
             const double cpuBegin = ThreadMs();
             const Clock::time_point begin = Clock::now();
@@ -184,12 +200,13 @@ void PlayLevel(benchmark::State& state, bool autoplay) {
             // Started as the autoplay starts it, after a physics step of the loaded level.
             if (!started && !name.empty() && Engine::Time::FixedNow() > loadedAt) {
                 started = true;
-                Tavrin::MVVM::Runtime::GameEventsInterface(
-                    runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModel>(LevelCompleter::GameEventsModel))
-                    .InvokeLevelStart();
+                startError = StartLevel(runtime);
+                if (!startError.empty()) {
+                    break;
+                }
             }
         }
-        std::string error = RunError(runtime, completer, log);
+        std::string error = startError.empty() ? RunError(runtime, completer, log) : startError;
         if (error.empty() && ms.empty()) {
             error = "the level did not load";
         }
@@ -215,18 +232,17 @@ void BM_LevelIdle(benchmark::State& state) {
     PlayLevel(state, false);
 }
 
+// One run per level, timed by its frames alone.
+void ShippedLevels(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("level")
+        ->DenseRange(1, kShippedLevels)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(BM_LevelAutoplay)
-    ->ArgName("level")
-    ->DenseRange(1, kShippedLevels)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelIdle)
-    ->ArgName("level")
-    ->DenseRange(1, kShippedLevels)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelAutoplay)->Apply(ShippedLevels);
+BENCHMARK(BM_LevelIdle)->Apply(ShippedLevels);
 BENCHMARK_MAIN();
