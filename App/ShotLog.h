@@ -42,7 +42,8 @@ private:
         const auto* gun = weapons->CurrentGun();
         const bool hanging = gun && gun->CurrentRope();
         ++m_count;
-        Engine::Log::Info(fmt::format("Shot {0}: {1} -> {2}", m_count, what, hanging ? "the gun" : m_firstHit));
+        Engine::Log::Info(
+            fmt::format("Shot {0}: {1} -> {2}", m_count, what, hanging ? "the gun" : m_firstHit));
         m_firstHit = hanging ? what : "the gun";
     }
 

@@ -139,6 +139,8 @@ struct Job {
     bool propFirst = false;
     // Where on the prop's floor the rope is tied, instead of the prop itself (a pit is no target).
     bool floorUnderProp = false;
+    // The rope is tied to the floor beyond the prop, so that it drags the enemy into the prop.
+    bool floorBeyondProp = false;
     // Frames the prop is given to do its work before the next rope.
     int settle = 0;
 };
@@ -168,8 +170,8 @@ public:
     }
 
     // Once per frame while the section is in play.
-    void Step(Game::Scripts::Runtime::Level::LevelSection& section,
-                                   const Engine::Camera& camera, Engine::InputSystem& input) {
+    void Step(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera,
+              Engine::InputSystem& input) {
         if (m_wait > 0) {
             --m_wait;
         } else if (m_phase == Phase::Idle) {
@@ -242,11 +244,13 @@ private:
         return Aim::Spot(base, "the floor");
     }
 
+    // The props of a kind not yet given a rope in this section: one of each kind (a kind does its
+    // work once), or every one of them.
     template <typename T>
-    std::vector<T*> Props(Game::Scripts::Runtime::Level::LevelSection& section) {
+    std::vector<T*> Props(Game::Scripts::Runtime::Level::LevelSection& section, bool every = false) {
         std::vector<T*> found;
         for (T* prop : section.Owner().GetComponentsInChildren<T>()) {
-            if (m_used.insert(prop).second) {
+            if (m_used.insert(prop).second && (every || found.empty())) {
                 found.push_back(prop);
             }
         }
@@ -321,7 +325,7 @@ private:
             return;
         }
         // Each prop of the section does its work once, on the enemy nearest to it when its turn comes.
-        auto add = [&](Engine::Component* prop, bool propFirst, bool floor = false, int settle = 0) {
+        auto add = [&](Engine::Component* prop, bool propFirst, bool floor = false, int settle = 0) -> Job& {
             Job job;
             job.prop.Reset(prop);
             job.hasProp = true;
@@ -329,16 +333,21 @@ private:
             job.floorUnderProp = floor;
             job.settle = settle;
             m_plan.push_back(job);
+            return m_plan.back();
         };
-        // The enemy first: a barrel freed by the first shot would fall from where it stands.
-        for (auto* barrel : Props<ExplosionObject>(section)) {
-            add(barrel, false, false, HazardSettle);
-        }
-        for (auto* drone : Props<Drone>(section)) {
-            add(drone, true, false, HazardSettle);
+        // Props that only move or hurt come before those that kill, which may leave no enemy for the rest.
+        for (auto* box : Props<Box>(section)) {
+            add(box, false).floorBeyondProp = true;
         }
         for (auto* lever : Props<ActivateLever>(section)) {
             add(lever, true);
+        }
+        for (auto* drone : Props<Drone>(section, true)) {
+            if (drone->GetFlyOutType() == Drone::FlyOutType::FlyUp) {
+                add(drone, true, false, HazardSettle);
+            } else {
+                m_used.erase(drone);
+            }
         }
         for (auto* saw : Props<Saw>(section)) {
             add(saw, false);
@@ -346,14 +355,18 @@ private:
         for (auto* fan : Props<Fan>(section)) {
             add(fan, false);
         }
-        for (auto* box : Props<Box>(section)) {
-            add(box, false);
-        }
         for (auto* crate : Props<CollisionSoundInvoker>(section)) {
             add(crate, false);
         }
         for (auto* spikes : Props<SpikeWall>(section)) {
             add(spikes, false, false, HazardSettle);
+        }
+        for (auto* drone : Props<Drone>(section, true)) {
+            add(drone, true, false, HazardSettle);
+        }
+        // Every barrel: a boss takes more than one.
+        for (auto* barrel : Props<ExplosionObject>(section, true)) {
+            add(barrel, true, false, HazardSettle);
         }
         for (auto* wall : Props<DeathWall>(section)) {
             add(wall, false, true, HazardSettle);
@@ -428,15 +441,16 @@ private:
             return false;
         }
         Aim propAim = Aim::At(prop->Owner());
+        const Engine::Vector3 at = prop->GetTransform().Position();
         if (job.floorUnderProp) {
-            const Engine::Vector3 at = prop->GetTransform().Position();
             propAim = Aim::Spot(Engine::Vector3(at.x, 0, at.z), PathOf(PropRoot(&prop->Owner()), 2));
+        } else if (job.floorBeyondProp) {
+            Engine::Vector3 away = at - BodyOf(enemy)->GetTransform().Position();
+            away.y = 0;
+            away = glm::length(away) > 1e-3f ? glm::normalize(away) : Engine::Vector3(1, 0, 0);
+            propAim = Aim::Spot(Engine::Vector3(at.x, 0, at.z) + away * 1.5f, "the floor beyond the box");
         }
-        // A barrel is pulled at the head: drawn along the floor it would only touch the legs' walking body.
-        Aim enemyAim = EnemyAim(enemy);
-        if (dynamic_cast<Game::Scripts::Runtime::Level::InteractiveEnvironment::ExplosionObject*>(prop)) {
-            enemyAim.preferred.insert(enemyAim.preferred.begin(), "Head");
-        }
+        const Aim enemyAim = EnemyAim(enemy);
         tie = job.propFirst ? Tie{propAim, enemyAim} : Tie{enemyAim, propAim};
         return true;
     }

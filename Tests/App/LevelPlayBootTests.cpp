@@ -7,6 +7,7 @@
 
 #include "../../App/LevelCompleter.h"
 #include "Engine/Engine.h"
+#include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
@@ -19,8 +20,8 @@
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Fan.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Saw.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
-#include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
 #include "Support/TempStorage.h"
 
 using Game::Scripts::Runtime::Level::LevelSection;

@@ -18,11 +18,13 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Engine.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/UI/RectTransform.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
-#include "Game/Data/Models/GameEvents/GameEventsInterface.h"
 #include "Game/Scripts/Runtime/Rope/Components/Rope.h"
+#include "Game/Scripts/Runtime/UI/LevelStartButton.h"
 #include "LevelCompleter.h"
 #include "Support/TempStorage.h"
 
@@ -95,17 +97,15 @@ std::string WinLevels(long levels, const Engine::LogCapture& log) {
     return error;
 }
 
-// Starts the loaded level through the game-events model, as the autoplay does; the error, or empty.
+// Taps the loaded level's start control, as a player (and the autoplay) does; the error, or empty.
 std::string StartLevel(Engine::Runtime& runtime) {
-    auto* model = runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModel>(LevelCompleter::GameEventsModel);
-    if (!model) {
-        return std::string("no model ") + LevelCompleter::GameEventsModel;
+    auto starts = runtime.FindObjectsOfType<Game::Scripts::Runtime::UI::LevelStartButton>();
+    auto* rect = starts.empty() ? nullptr : starts.front()->GetComponent<Engine::RectTransform>();
+    if (!rect) {
+        return "the level shows no start control";
     }
-    try {
-        Tavrin::MVVM::Runtime::GameEventsInterface(model).InvokeLevelStart();
-    } catch (const std::exception& e) {
-        return std::string("the level could not be started: ") + e.what();
-    }
+    const Engine::Rect area = rect->WorldRect();
+    runtime.System<Engine::InputSystem>().Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
     return {};
 }
 
@@ -197,8 +197,9 @@ void PlayLevel(benchmark::State& state, bool autoplay) {
                 name = WorldGraphManager::Level().Handle()->Name();
                 loadedAt = Engine::Time::FixedNow();
             }
-            // Started as the autoplay starts it, after a physics step of the loaded level.
-            if (!started && !name.empty() && Engine::Time::FixedNow() > loadedAt) {
+            // Nobody plays it, but it is started as the autoplay starts it: a tap on its start control
+            // after a physics step of the loaded level.
+            if (!autoplay && !started && !name.empty() && Engine::Time::FixedNow() > loadedAt) {
                 started = true;
                 startError = StartLevel(runtime);
                 if (!startError.empty()) {

@@ -151,8 +151,8 @@ TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSecti
     const Result r = Run("--quiet --content '" + content.string() + "' --storage '" + storage().string() +
                          "' --frames 100000 --complete-levels 3");
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("The level Level2 was not ended within"));
-    EXPECT_THAT(r.err, HasSubstr("(section Section0)"));
+    EXPECT_THAT(r.err, HasSubstr("The level Level2 was not won within"));
+    EXPECT_THAT(r.err, HasSubstr("(section Section0, enemies left: none)"));
     EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
 }
 
@@ -167,7 +167,7 @@ std::vector<std::string> Completions(const std::string& err) {
 }
 
 TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndASecondRunContinues) {
-    const Result first = Run(Play("--complete-levels 5"));
+    const Result first = Run(Play("--complete-levels 5 --frames 20000"));
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_THAT(first.err, Not(HasSubstr("[Error]")));
     EXPECT_THAT(Completions(first.err),
@@ -175,7 +175,7 @@ TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndA
                             HasSubstr("Completed Level3 (3 of 5)"), HasSubstr("Completed Level4 (4 of 5)"),
                             HasSubstr("Completed Level1 (5 of 5)")));
     // The same folder again: the saved progress starts the run at the level after the last one won.
-    const Result second = Run(Play("--complete-levels 4"));
+    const Result second = Run(Play("--complete-levels 4 --frames 20000"));
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_THAT(Completions(second.err),
                 ElementsAre(HasSubstr("Completed Level2 (1 of 4)"), HasSubstr("Completed Level3 (2 of 4)"),
