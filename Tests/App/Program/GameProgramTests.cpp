@@ -282,3 +282,12 @@ TEST_F(GameProgramTest, AnInputScriptIsPlayedAndHelpSaysWhenItsEventsArrive) {
         EXPECT_THAT(help.out, HasSubstr(text));
     }
 }
+
+TEST_F(GameProgramTest, AScriptedStartPressAndOneReleaseOnTheFirstEnemyHangOneRopeInLevel1) {
+    const Result r = Run(Play("--frames 300 --input '" TV_TEST_DATA_DIR "/Input/Level1OneShot.txt'"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("Level started (Level1)"));
+    EXPECT_THAT(r.err, HasSubstr("Shot 1: Enemy0 (Spine) -> the gun"));
+    EXPECT_THAT(r.err, Not(HasSubstr("Shot 2:")));
+    EXPECT_THAT(r.err, Not(HasSubstr("[Error]")));
+}
