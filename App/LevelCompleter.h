@@ -5,7 +5,9 @@
 // points) at what it sees through the main camera: cage bars to free hostages, enemies tied to the
 // props of their section and to each other. It reads the scene to choose its aim and listens to the
 // game's events to log what happened, but it calls nothing that acts in the game; only the level
-// change after a win goes through the transition screen, as the win menu's button would.
+// change after a win goes through the transition screen, as the win menu's button would. When the
+// player dies it answers the fail screen as a player would: "no thanks" to the revive offer, then the
+// fail menu's reload button; a level failed too often stops the run.
 
 #include <algorithm>
 #include <map>
@@ -23,15 +25,19 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneHandles/SceneHandle.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/UI/FailMenu/RevivePanel.h"
 #include "Game/Scripts/Runtime/UI/LevelStartButton.h"
 #include "Game/Scripts/Runtime/UI/LoadingScreens/TransitionFadeScreen.h"
+#include "Game/Scripts/Runtime/WorldsManagement/WorldGraphEventWithTransitionInvokeButton.h"
 #include "Game/Scripts/Runtime/WorldsManagement/WorldGraphWithTransition.h"
 
 class LevelCompleter {
@@ -40,8 +46,15 @@ public:
     static constexpr long FrameBudget = 1200;
     /// Frames a level may take from its start to its win.
     static constexpr long PlayBudget = 4800;
-    /// Frames the start control may take to start the level once tapped.
+    /// Frames the start control may take to start the level once tapped, and the fail menu's reload
+    /// button to start the reload.
     static constexpr long StartBudget = 120;
+    /// Frames from the player's death until the fail screen has taken the taps that reload the level.
+    static constexpr long FailScreenBudget = 1200;
+    /// Frames a player looks at a menu before tapping it.
+    static constexpr int TapDelay = 30;
+    /// Failures of one level that stop the run.
+    static constexpr int MaxFailures = 3;
 
     explicit LevelCompleter(long count) : m_left(count), m_count(count) {
         using Game::Scripts::Runtime::Characters::DamagableCharacter;
@@ -55,11 +68,9 @@ public:
             });
         DamagableCharacter::sDied.Subscribe(
             this, [this](DamagableCharacter* victim, const auto& result) { OnDeath(victim, result); });
-        Player::sDied.Subscribe(this, [this] {
-            if (m_left > 0) {
-                Engine::Log::Info(fmt::format("Death: the player, in {0}", m_level));
-            }
-        });
+        // The player dies of a hit: its death is logged with the hit, which names the killer.
+        Player::sDamaged.Subscribe(this, [this](const auto& result) { OnPlayerHit(result); });
+        SectionsManager::LevelFailed().Subscribe(this, [this] { OnLevelFailed(); });
     }
     ~LevelCompleter() {
         using Game::Scripts::Runtime::Characters::DamagableCharacter;
@@ -68,7 +79,8 @@ public:
         using Tavrin::SceneManagement::Runtime::WorldGraphManager;
         SectionsManager::TransitionEnded.Unsubscribe(this);
         DamagableCharacter::sDied.Unsubscribe(this);
-        Player::sDied.Unsubscribe(this);
+        Player::sDamaged.Unsubscribe(this);
+        SectionsManager::LevelFailed().Unsubscribe(this);
         if (Engine::Runtime::TryCurrent()) {
             WorldGraphManager::AfterLevelCompletion().Unsubscribe(this);
         }
@@ -91,6 +103,12 @@ public:
         case State::Playing:
             Play(runtime);
             break;
+        case State::Failing:
+            AnswerFailScreen(runtime);
+            break;
+        case State::Reloading:
+            AwaitReload(runtime);
+            break;
         }
     }
 
@@ -100,6 +118,8 @@ public:
     bool Failed() const { return m_failed; }
     // Enemy deaths by what killed them.
     const std::map<std::string, int>& Kills() const { return m_kills; }
+    // Levels played again after a failure, in the whole run.
+    int Retries() const { return m_retries; }
     // One line on the whole run.
     std::string Summary(long frames, long shots, int exitStatus) const {
         std::vector<std::string> kills;
@@ -108,14 +128,15 @@ public:
             kills.push_back(fmt::format("{0} {1}", count, cause));
             total += count;
         }
-        return fmt::format("Summary: {0} of {1} levels won, {2} shots, {3} kills ({4}), {5} frames, exit {6}",
-                           Done(), m_count, shots, total,
-                           kills.empty() ? std::string("none") : fmt::format("{}", fmt::join(kills, ", ")),
-                           frames, exitStatus);
+        return fmt::format(
+            "Summary: {0} of {1} levels won, {2} {3}, {4} shots, {5} kills ({6}), {7} frames, exit {8}",
+            Done(), m_count, m_retries, m_retries == 1 ? "retry" : "retries", shots, total,
+            kills.empty() ? std::string("none") : fmt::format("{}", fmt::join(kills, ", ")), frames,
+            exitStatus);
     }
 
 private:
-    enum class State { Loading, Starting, Playing };
+    enum class State { Loading, Starting, Playing, Failing, Reloading };
     using Section = Game::Scripts::Runtime::Level::LevelSection;
 
     void WaitForLevel(Engine::Runtime& runtime) {
@@ -130,6 +151,9 @@ private:
         }
         m_waited = 0;
         m_level = WorldGraphManager::Level().Handle()->Name();
+        if (m_failures > 0) {
+            Engine::Log::Info(fmt::format("Reloaded {0} (attempt {1})", m_level, m_failures + 1));
+        }
         m_loadedAtStep = Engine::Time::FixedNow();
         m_tapped = false;
         m_state = State::Starting;
@@ -166,19 +190,40 @@ private:
             }
             return;
         }
-        auto* rect = start->GetComponent<Engine::RectTransform>();
-        const Engine::Rect area = rect ? rect->WorldRect() : Engine::Rect{};
-        const Engine::Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
-        Engine::Input::System().Click(centre);
+        const Engine::Vector2 centre = Tap(*start);
         Engine::Log::Info(fmt::format("Tapped the start control of {0} at ({1:.0f}, {2:.0f})", m_level,
                                       centre.x, centre.y));
         m_tapped = true;
         m_waited = 0;
     }
 
+    // A click at the centre of the control; where it was.
+    static Engine::Vector2 Tap(const Engine::Component& control) {
+        auto* rect = control.GetComponent<Engine::RectTransform>();
+        const Engine::Rect area = rect ? rect->WorldRect() : Engine::Rect{};
+        const Engine::Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+        Engine::Input::System().Click(centre);
+        return centre;
+    }
+
+    static bool PlayerDead() {
+        const auto player = Game::Scripts::Runtime::Characters::Player::Instance().GetValue();
+        return player && player->Dead();
+    }
+
     void Play(Engine::Runtime& runtime) {
         if (m_won) {
             Completed(runtime);
+            return;
+        }
+        if (PlayerDead()) {
+            // A finger on the screen is lifted; the fail screen takes the next taps.
+            m_planner.Abort(Engine::Input::System());
+            m_state = State::Failing;
+            m_waited = 0;
+            m_tapWait = TapDelay;
+            m_screenSeen = false;
+            m_declined = false;
             return;
         }
         if (++m_waited > PlayBudget) {
@@ -211,9 +256,106 @@ private:
                                       Autoplay::PathOf(&victim->Engine::Component::Owner(), 3), cause));
     }
 
+    // The revive offer is declined and the fail menu's reload button tapped; the level is then
+    // played again, unless it has failed too often.
+    void AnswerFailScreen(Engine::Runtime& runtime) {
+        using Game::Scripts::Runtime::UI::RevivePanel;
+        using Game::Scripts::Runtime::WorldsManagement::WorldGraphEventWithTransitionInvokeButton;
+        if (++m_waited > FailScreenBudget) {
+            Fail(runtime,
+                 fmt::format("The fail screen of {0} did not reload the level within {1} frames of the "
+                             "player's death",
+                             m_level, FailScreenBudget));
+            return;
+        }
+        RevivePanel* offer = nullptr;
+        for (RevivePanel* panel : runtime.FindObjectsOfType<RevivePanel>()) {
+            offer = panel;
+        }
+        WorldGraphEventWithTransitionInvokeButton* reload = nullptr;
+        for (auto* button : runtime.FindObjectsOfType<WorldGraphEventWithTransitionInvokeButton>()) {
+            if (button->EventType() == WorldGraphEventWithTransitionInvokeButton::Type::Reload) {
+                reload = button;
+            }
+        }
+        if (!m_screenSeen && (offer || reload)) {
+            m_screenSeen = true;
+            Engine::Log::Info(fmt::format("The fail screen opened in {0}, showing {1}", m_level,
+                                          offer ? "the revive offer" : "the fail menu"));
+        }
+        if (m_tapWait > 0) {
+            --m_tapWait;
+            return;
+        }
+        if (offer && !m_declined) {
+            if (Engine::Button* noThanks = offer->NoThanksButton();
+                noThanks && noThanks->Owner().ActiveInHierarchy() &&
+                Engine::CanvasGroup::InteractableAt(noThanks->Owner())) {
+                Tap(*noThanks);
+                Engine::Log::Info("Tapped \"no thanks\" on the revive offer");
+                m_declined = true;
+                m_tapWait = TapDelay;
+            }
+            // Else the countdown runs out and declines.
+            return;
+        }
+        if (!reload || !Engine::CanvasGroup::InteractableAt(reload->Owner())) {
+            return;
+        }
+        if (m_failures >= MaxFailures) {
+            Fail(runtime, fmt::format("The level {0} was failed {1} times", m_level, m_failures));
+            return;
+        }
+        Tap(*reload);
+        ++m_retries;
+        Engine::Log::Info(
+            fmt::format("Retry {0} of {1}: tapped the fail menu's reload button", m_failures, m_level));
+        m_state = State::Reloading;
+        m_waited = 0;
+    }
+
+    // The reload tapped has begun: the transition screen goes up, or the level is loading.
+    void AwaitReload(Engine::Runtime& runtime) {
+        using Tavrin::SceneManagement::Runtime::WorldGraphManager;
+        if (TransitionUp() || WorldGraphManager::IsLoading()) {
+            m_state = State::Loading;
+            m_waited = 0;
+        } else if (++m_waited > StartBudget) {
+            Fail(runtime,
+                 fmt::format("The level {0} was not reloaded when the fail menu's reload button was tapped",
+                             m_level));
+        }
+    }
+
+    void OnLevelFailed() {
+        if (m_left <= 0) {
+            return;
+        }
+        ++m_failures;
+        Engine::Log::Info(
+            fmt::format("Failed {0} ({1} of {2} failures allowed)", m_level, m_failures, MaxFailures));
+    }
+
+    void OnPlayerHit(const Game::Scripts::Runtime::DamageResult& result) {
+        if (m_left <= 0 || !result.Successful) {
+            return;
+        }
+        const auto player = Game::Scripts::Runtime::Characters::Player::Instance().GetValue();
+        const auto* dealer = dynamic_cast<const Engine::Component*>(result.Damage.Dealer);
+        const std::string by =
+            dealer ? Autoplay::PathOf(Autoplay::PropRoot(&dealer->Owner()), 2) : "an unknown hand";
+        if (result.CauseOfDeath) {
+            Engine::Log::Info(fmt::format("Death: the player by {0}, in {1}", by, m_level));
+        } else {
+            Engine::Log::Info(fmt::format("Hit: the player by {0} for {1:.0f}, health {2:.0f} left", by,
+                                          result.Damage.Amount, player ? player->Health() : 0.0f));
+        }
+    }
+
     void Completed(Engine::Runtime& runtime) {
         --m_left;
         m_waited = 0;
+        m_failures = 0;
         m_state = State::Loading;
         Engine::Log::Info(fmt::format("Completed {0} ({1} of {2})", m_level, Done(), m_count));
         if (m_left <= 0) {
@@ -270,6 +412,12 @@ private:
     long m_waited = 0;
     bool m_failed = false;
     bool m_tapped = false;
+    // The current level's failures, and the retries of the whole run.
+    int m_failures = 0;
+    int m_retries = 0;
+    int m_tapWait = 0;
+    bool m_screenSeen = false;
+    bool m_declined = false;
     State m_state = State::Loading;
     std::string m_level;
     std::string m_lastSection = "none";

@@ -2,7 +2,9 @@
 
 // The autoplay's choice of shots in a section, and its fingers: each rope is two shots (the first
 // hangs it from the gun, the second ties it), each shot a press, a short drag and a release at the
-// target's screen point, read again at the release because targets move.
+// target's screen point, read again at the release because targets move. Melee hits are deadly, so
+// a fighter walking up to the player is roped before anything else: a rope caught by an ordinary
+// enemy turns it into a ragdoll, a tied one holds a boss.
 
 #include <algorithm>
 #include <optional>
@@ -17,13 +19,17 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Scripts/Runtime/Characters/Base/Character.h"
 #include "Game/Scripts/Runtime/Characters/CharacterCombat.h"
+#include "Game/Scripts/Runtime/Characters/CharacterKinematicRagdoll.h"
 #include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Enemy.h"
 #include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
+#include "Game/Scripts/Runtime/Characters/Feedbacks/CharacterFollower.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 #include "Game/Scripts/Runtime/Damage/DefaultDamageDealer.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Equipment/DetachableEquipment.h"
 #include "Game/Scripts/Runtime/ExtendedCharacters/Glider/Glider.h"
+#include "Game/Scripts/Runtime/ExtendedCharacters/Glider/GliderCharacterController.h"
 #include "Game/Scripts/Runtime/Level/Actors/Cage.h"
 #include "Game/Scripts/Runtime/Level/Actors/CageElement.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ActivateLever.h"
@@ -154,13 +160,26 @@ public:
     static constexpr int AfterTie = 24;
     /// Frames a hazard is given to hurt what was tied to it.
     static constexpr int HazardSettle = 120;
+    /// A fighter walking up to the player is roped first once it is this close (unit: meters): at
+    /// the walking speed of 5 m/s it is in reach (1 m) some 50 frames later.
+    static constexpr float ThreatDistance = 5.0f;
+    /// Closer still, it takes the other end of a rope already hanging from the gun (unit: meters).
+    static constexpr float UrgentDistance = 2.5f;
 
     void Reset() {
         m_plan.clear();
+        m_job.reset();
         m_used.clear();
         m_phase = Phase::Idle;
         m_secondShot = false;
         m_wait = 0;
+    }
+    // Play stops: a finger still on the screen is lifted where it is.
+    void Abort(Engine::InputSystem& input) {
+        if (m_phase == Phase::Dragging) {
+            input.ReleasePointer(m_finger);
+        }
+        Reset();
     }
     void Enter(Game::Scripts::Runtime::Level::LevelSection& section) {
         Reset();
@@ -172,6 +191,10 @@ public:
     // Once per frame while the section is in play.
     void Step(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera,
               Engine::InputSystem& input) {
+        // Waiting for the camera or a prop is cut short by a fighter closing in.
+        if (m_wait > 0 && m_phase == Phase::Idle && Threat(section, camera, ThreatDistance)) {
+            m_wait = 0;
+        }
         if (m_wait > 0) {
             --m_wait;
         } else if (m_phase == Phase::Idle) {
@@ -188,7 +211,20 @@ private:
 
     void Begin(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera,
                Engine::InputSystem& input) {
-        if (!m_secondShot) {
+        Game::Scripts::Runtime::Characters::Enemy* threat = Threat(section, camera, ThreatDistance);
+        if (threat && !m_secondShot) {
+            TieThreat(*threat, section, camera);
+        } else if (threat && Threat(section, camera, UrgentDistance) == threat &&
+                   !Below(m_tie.first.object.Get(), BodyOf(threat))) {
+            // The half-made rope takes the fighter; the job it was meant for comes back first.
+            m_tie.second = ThreatAim(*threat);
+            if (m_job) {
+                m_plan.insert(m_plan.begin(), *m_job);
+                m_job.reset();
+            }
+            m_settle = 0;
+        } else if (!m_secondShot) {
+            m_job.reset();
             if (m_plan.empty()) {
                 Plan(section, camera);
             }
@@ -198,6 +234,7 @@ private:
             const Job job = m_plan.front();
             m_plan.erase(m_plan.begin());
             m_settle = job.settle;
+            m_job = job;
             if (!Resolve(job, section, camera, m_tie) || !m_tie.first.Valid() ||
                 !m_tie.first.Screen(camera)) {
                 return;
@@ -300,7 +337,7 @@ private:
             }
         }
 
-        // What covers an enemy comes off first: a shield pulled away, a glider pulled down.
+        // What covers an enemy comes off first: a shield pulled away.
         for (auto* equipment :
              section.Owner()
                  .GetComponentsInChildren<
@@ -309,22 +346,44 @@ private:
                 PlanToFloor(equipment->Owner(), 2.5f);
             }
         }
-        for (auto* glider :
-             section.Owner()
-                 .GetComponentsInChildren<Game::Scripts::Runtime::ExtendedCharacters::Glider::Glider>()) {
-            if (m_used.insert(glider).second) {
-                PlanToFloor(glider->Owner(), 0.0f);
-            }
-        }
         if (!m_plan.empty()) {
             return;
         }
 
+        // The enemies on the ground, whose hits kill; a rider's grenades only hurt, so its glider is
+        // pulled down once no enemy on the ground is left in view.
         std::vector<Game::Scripts::Runtime::Characters::Enemy*> enemies = Visible(section, camera);
+        std::erase_if(enemies, Gliding);
         if (enemies.empty()) {
+            for (auto* glider :
+                 section.Owner()
+                     .GetComponentsInChildren<Game::Scripts::Runtime::ExtendedCharacters::Glider::Glider>()) {
+                if (m_used.insert(glider).second) {
+                    PlanToFloor(glider->Owner(), 0.0f);
+                }
+            }
             return;
         }
         // Each prop of the section does its work once, on the enemy nearest to it when its turn comes.
+        AddPropJobs(section);
+        if (!m_plan.empty()) {
+            return;
+        }
+        // Then enemies tied to each other, or a lone one to the floor beside it.
+        Job job;
+        if (enemies.size() >= 2) {
+            job.tie = {EnemyAim(enemies[0]), EnemyAim(enemies[1])};
+        } else {
+            const Engine::Vector3 at = BodyOf(enemies[0])->GetTransform().Position();
+            const float side = at.x > base.x ? -2.0f : 2.0f;
+            job.tie = {EnemyAim(enemies[0]), Aim::Spot(Engine::Vector3(at.x + side, 0, at.z), "the floor")};
+        }
+        m_plan.push_back(job);
+    }
+
+    // A job for each prop of the section not yet given one, in the order they are worked.
+    void AddPropJobs(Game::Scripts::Runtime::Level::LevelSection& section) {
+        using namespace Game::Scripts::Runtime::Level::InteractiveEnvironment;
         auto add = [&](Engine::Component* prop, bool propFirst, bool floor = false, int settle = 0) -> Job& {
             Job job;
             job.prop.Reset(prop);
@@ -371,19 +430,6 @@ private:
         for (auto* wall : Props<DeathWall>(section)) {
             add(wall, false, true, HazardSettle);
         }
-        if (!m_plan.empty()) {
-            return;
-        }
-        // Then enemies tied to each other, or a lone one to the floor beside it.
-        Job job;
-        if (enemies.size() >= 2) {
-            job.tie = {EnemyAim(enemies[0]), EnemyAim(enemies[1])};
-        } else {
-            const Engine::Vector3 at = BodyOf(enemies[0])->GetTransform().Position();
-            const float side = at.x > base.x ? -2.0f : 2.0f;
-            job.tie = {EnemyAim(enemies[0]), Aim::Spot(Engine::Vector3(at.x + side, 0, at.z), "the floor")};
-        }
-        m_plan.push_back(job);
     }
 
     // A rope from the object to the floor below it, towards the player by the given distance.
@@ -401,13 +447,109 @@ private:
     static Aim EnemyAim(Game::Scripts::Runtime::Characters::Enemy* enemy) {
         return Aim::At(*BodyOf(enemy), BodyParts());
     }
-    // An enemy that fights: it comes for the player, so it goes first.
+    // An enemy that fights in melee: it comes for the player, so it goes first.
     static bool Fights(const Game::Scripts::Runtime::Characters::Enemy* enemy) {
-        return enemy->Owner()
-                   ->Modules()
-                   .template Get<Game::Scripts::Runtime::Characters::CharacterCombat>() != nullptr;
+        const auto* combat =
+            enemy->Owner()->Modules().template Get<Game::Scripts::Runtime::Characters::CharacterCombat>();
+        return combat && combat->AttackCloseToTarget();
     }
-    // The live enemies a shot can reach, fighters first.
+    // A rider still on its glider, which only its glider's fall brings down.
+    static bool Gliding(const Game::Scripts::Runtime::Characters::Enemy* enemy) {
+        const auto* rider =
+            enemy->Owner()
+                ->Modules()
+                .template Get<
+                    Game::Scripts::Runtime::ExtendedCharacters::Glider::GliderCharacterController>();
+        return rider && rider->Gliding();
+    }
+
+    // Where a rope lands on a fighter: its body, else what covers it (a shield up leaves only itself
+    // to hit).
+    static Aim ThreatAim(const Game::Scripts::Runtime::Characters::Enemy& enemy) {
+        const Engine::SceneObject& body = *BodyOf(&enemy);
+        for (auto* equipment :
+             body.GetComponentsInChildren<
+                 Game::Scripts::Runtime::ExtendedCharacters::Equipment::DetachableEquipment>()) {
+            if (!equipment->IsDetached()) {
+                return Aim::At(equipment->Owner());
+            }
+        }
+        return Aim::At(body, BodyParts());
+    }
+
+    // The nearest fighter walking up to the player within the distance that a shot can reach.
+    static Game::Scripts::Runtime::Characters::Enemy*
+    Threat(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera, float within) {
+        using namespace Game::Scripts::Runtime::Characters;
+        Enemy* nearest = nullptr;
+        float nearestDistance = within;
+        for (Enemy* enemy : section.Enemies()) {
+            if (!Alive(enemy) || !Fights(enemy)) {
+                continue;
+            }
+            const auto& modules = enemy->Owner()->Modules();
+            const auto* follower = modules.template Get<CharacterFollower>();
+            const auto* walking = modules.template Get<CharacterKinematicRagdoll>();
+            const float distance = follower ? follower->DistanceToTarget() : within;
+            if (distance >= nearestDistance || !walking || !walking->KinematicEnabled() ||
+                !walking->MoveInKinematicMode() || !ThreatAim(*enemy).Screen(camera)) {
+                continue;
+            }
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+        return nearest;
+    }
+
+    // The rope that stops a fighter closing in, shot at the fighter first: its shield pulled away, else
+    // the next prop's work done on it, else a rope to the floor beyond it. The plan waits meanwhile.
+    void TieThreat(Game::Scripts::Runtime::Characters::Enemy& threat,
+                   Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera) {
+        m_job.reset();
+        m_settle = 0;
+        for (auto* equipment :
+             BodyOf(&threat)
+                 ->GetComponentsInChildren<
+                     Game::Scripts::Runtime::ExtendedCharacters::Equipment::DetachableEquipment>()) {
+            if (!equipment->IsDetached()) {
+                m_used.insert(equipment);
+                const Engine::Vector3 at = equipment->GetTransform().Position();
+                m_tie = {Aim::At(equipment->Owner()),
+                         Aim::Spot(Engine::Vector3(at.x, 0, at.z - 2.5f), "the floor")};
+                std::erase_if(m_plan, [&](const Job& job) {
+                    return job.tie.first.object.Get() == &equipment->Owner();
+                });
+                return;
+            }
+        }
+        AddPropJobs(section);
+        for (auto it = m_plan.begin(); it != m_plan.end(); ++it) {
+            if (it->hasProp && Resolve(*it, section, camera, m_tie, &threat)) {
+                m_settle = it->settle;
+                m_plan.erase(it);
+                return;
+            }
+        }
+        m_tie = {ThreatAim(threat), Behind(threat, section, camera)};
+    }
+
+    // A spot of the floor beyond the enemy, seen from the player.
+    Aim Behind(const Game::Scripts::Runtime::Characters::Enemy& enemy,
+               Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera) const {
+        const Engine::Vector3 at = BodyOf(&enemy)->GetTransform().Position();
+        const auto player = Game::Scripts::Runtime::Characters::Player::Instance().GetValue();
+        Engine::Vector3 away = player ? at - player->GetTransform().Position() : Engine::Vector3(0, 0, 1);
+        away.y = 0;
+        away = glm::length(away) > 1e-3f ? glm::normalize(away) : Engine::Vector3(0, 0, 1);
+        for (float distance : {1.5f, 2.5f, 0.75f}) {
+            const Engine::Vector3 spot = Engine::Vector3(at.x, 0, at.z) + away * distance;
+            if (AimAtPoint(camera, spot)) {
+                return Aim::Spot(spot, "the floor");
+            }
+        }
+        return Fallback(section, camera);
+    }
+    // The live enemies a shot can reach.
     static std::vector<Game::Scripts::Runtime::Characters::Enemy*>
     Visible(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera) {
         std::vector<Game::Scripts::Runtime::Characters::Enemy*> enemies;
@@ -416,13 +558,14 @@ private:
                 enemies.push_back(enemy);
             }
         }
-        std::stable_partition(enemies.begin(), enemies.end(), Fights);
         return enemies;
     }
 
-    // The pair of shots of a job, with the enemy it works on chosen now.
+    // The pair of shots of a job, with the enemy it works on chosen now; a fighter closing in is
+    // given as `threat` and shot first, whatever the job's order.
     static bool Resolve(const Job& job, Game::Scripts::Runtime::Level::LevelSection& section,
-                        const Engine::Camera& camera, Tie& tie) {
+                        const Engine::Camera& camera, Tie& tie,
+                        Game::Scripts::Runtime::Characters::Enemy* threat = nullptr) {
         Engine::Component* prop = job.prop.Get();
         if (!job.hasProp) {
             tie = job.tie;
@@ -432,11 +575,13 @@ private:
             return false;
         }
         std::vector<Game::Scripts::Runtime::Characters::Enemy*> enemies = Visible(section, camera);
+        std::erase_if(enemies, Gliding);
+        std::stable_partition(enemies.begin(), enemies.end(), Fights);
         if (!enemies.empty() && Fights(enemies.front())) {
             // A fighter is taken to the prop before anyone else.
             std::erase_if(enemies, [](auto* e) { return !Fights(e); });
         }
-        auto* enemy = Nearest(enemies, prop->GetTransform().Position());
+        auto* enemy = threat ? threat : Nearest(enemies, prop->GetTransform().Position());
         if (!enemy) {
             return false;
         }
@@ -451,12 +596,14 @@ private:
             propAim = Aim::Spot(Engine::Vector3(at.x, 0, at.z) + away * 1.5f, "the floor beyond the box");
         }
         const Aim enemyAim = EnemyAim(enemy);
-        tie = job.propFirst ? Tie{propAim, enemyAim} : Tie{enemyAim, propAim};
+        tie = job.propFirst && !threat ? Tie{propAim, enemyAim} : Tie{enemyAim, propAim};
         return true;
     }
 
     Engine::Ref<Game::Scripts::Runtime::Level::LevelSection> m_section;
     std::vector<Job> m_plan;
+    // The job of the rope being made, while it may still give way to a fighter.
+    std::optional<Job> m_job;
     std::set<const void*> m_used;
     Tie m_tie;
     Phase m_phase = Phase::Idle;

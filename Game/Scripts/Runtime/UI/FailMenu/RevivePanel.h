@@ -14,6 +14,7 @@ namespace Game::Scripts::Runtime::UI {
 class RevivePanel : public Engine::Component {
 public:
     float Elapsed() const { return m_elapsed; }
+    Engine::Button* NoThanksButton() const { return _noThanksButton.Get(); }
 
     // The reward was granted: the player lives again and the active section's enemies die.
     void Revive();

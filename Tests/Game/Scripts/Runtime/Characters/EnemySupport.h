@@ -22,8 +22,11 @@ protected:
     EnemyTest() {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         std::vector<std::pair<std::string, nlohmann::json>> files;
-        for (const char* file : {"/Characters/Enemy.json", "/Rope/RopeTemplates.json", "/Rope/RopeSkins.json",
-                                 "/Rope/RopePools.json"}) {
+        // The enemy's feedbacks drop keys into the player's data by the remote key-drop settings.
+        for (const char* file :
+             {"/Models/PlayerPersistentData.json", "/ABTests/RemoteConfigModel.json",
+              "/Characters/CharacterFeedbacks.json", "/Characters/Enemy.json", "/Rope/RopeTemplates.json",
+              "/Rope/RopeSkins.json", "/Rope/RopePools.json"}) {
             const std::string path = std::string(TV_CONTENT_DIR) + file;
             files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));
         }

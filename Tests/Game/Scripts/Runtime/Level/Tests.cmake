@@ -1,1 +1,1 @@
-tv_tests(NAME GameLevelTests DIR Game/Scripts/Runtime/Level DEPS GameLevel)
+tv_tests(NAME GameLevelTests DIR Game/Scripts/Runtime/Level DEPS GameLevel GameCharacterCombat)

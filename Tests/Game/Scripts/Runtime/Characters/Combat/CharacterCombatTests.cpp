@@ -27,8 +27,8 @@ nlohmann::json ClubTemplate() {
              {{"name", "Club"}, {"components", {{{"$type", "Game.Scripts.Runtime.WeaponItemComponent"}}}}}}};
 }
 
-// Shipped enemies made melee fighters (a follower and a combat module added before they wake up),
-// facing the shipped player.
+// Shipped enemies given the hands of each case (their follower and combat module set before they wake
+// up), facing the shipped player.
 class CombatTest : public EnemyTest {
 protected:
     CombatTest() {
@@ -59,10 +59,10 @@ protected:
         holder->SetActive(false);
         Engine::SceneObject* o = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("enemy"), holder);
         o->GetTransform().SetPosition(at);
-        auto* follower = o->AddComponent<CharacterFollower>();
+        auto* follower = o->GetComponent<CharacterFollower>();
         follower->SetFillWithPlayerAtStart(false);
         follower->SetFillWithPlayerAtActorActivated(false);
-        auto* combat = o->AddComponent<CharacterCombat>();
+        auto* combat = o->GetComponent<CharacterCombat>();
         combat->SetHandConfigs(left, right);
         combat->SetAttackCloseToTarget(true);
         combat->SetAttackRadius(0.5f);

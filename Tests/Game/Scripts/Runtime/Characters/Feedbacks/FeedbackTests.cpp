@@ -41,7 +41,7 @@ std::vector<Engine::Vector3> PlayingFx(Engine::Runtime& runtime, const std::stri
 
 TEST_F(FeedbackTest, TheFaceIsHurtUntilASecondAfterTheLastHurtAndACorpseKeepsItsDeadFaceWhenRoped) {
     ASSERT_TRUE(loaded);
-    Engine::SceneObject* enemy = SpawnWithFeedbacks();
+    Engine::SceneObject* enemy = SpawnEnemy();
     auto* emotes = Find<CharacterEmotes>(enemy);
     ASSERT_NE(emotes, nullptr);
     auto shows = [&](Engine::SceneObject* face) {
@@ -77,7 +77,7 @@ TEST_F(FeedbackTest, TheFaceIsHurtUntilASecondAfterTheLastHurtAndACorpseKeepsIts
 
 TEST_F(FeedbackTest, EveryAcceptedHitSparksWhereItLandsAndTheDeathBurstsOverTheBody) {
     ASSERT_TRUE(loaded);
-    Engine::SceneObject* enemy = SpawnWithFeedbacks();
+    Engine::SceneObject* enemy = SpawnEnemy();
     ASSERT_TRUE(Find<CharacterFeedbacks>(enemy)->powerfulDamageEnabled());
     ASSERT_TRUE(Hit(enemy, 10, {0.5f, 1, 0}).Successful);
     EXPECT_EQ(PlayingFx(runtime, "CharacterHitFX"), (std::vector<Engine::Vector3>{{0.5f, 1, 0}}));
@@ -118,7 +118,7 @@ TEST_F(FeedbackTest, EveryAcceptedHitSparksWhereItLandsAndTheDeathBurstsOverTheB
 
 TEST_F(FeedbackTest, TheHealthBarShowsAfterEachChangeFadesLaterAndGoesAtDeath) {
     ASSERT_TRUE(loaded);
-    Engine::SceneObject* enemy = SpawnWithFeedbacks();
+    Engine::SceneObject* enemy = SpawnEnemy();
     auto* bar = Find<CharacterHealthBar>(enemy);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->Group(), nullptr);
@@ -164,7 +164,7 @@ TEST_F(FeedbackTest, AnEnemyRopedToAWallDiesAndDropsAKeyThroughItsDropPoint) {
         SCOPED_TRACE(c.what);
         levelKeys->SetValue(0);
         s_draw = c.draw;
-        Engine::SceneObject* enemy = SpawnWithFeedbacks({x, 0, 0});
+        Engine::SceneObject* enemy = SpawnEnemy({x, 0, 0});
         x += 6;
         auto* dropper = Find<CharacterKeyDropper>(enemy);
         ASSERT_NE(dropper, nullptr);
@@ -201,7 +201,7 @@ TEST_F(FeedbackTest, AnEnemyRopedToAWallDiesAndDropsAKeyThroughItsDropPoint) {
 
 TEST_F(FeedbackTest, ARopeTiedToABoneLeavesAKnotScaledForThatBone) {
     ASSERT_TRUE(loaded);
-    Engine::SceneObject* enemy = SpawnWithFeedbacks();
+    Engine::SceneObject* enemy = SpawnEnemy();
     ActiveRagdoll* ragdoll = RagdollOf(enemy);
     auto knots = [&] { return runtime.FindObjectsOfType<StaticRopeMesh>(); };
     const std::size_t before = knots().size();
@@ -223,7 +223,7 @@ TEST_F(FeedbackTest, ARopeTiedToABoneLeavesAKnotScaledForThatBone) {
 
 TEST_F(FeedbackTest, TheFollowerTurnsTheCharacterTowardsItsTargetAndMeasuresTheDistance) {
     ASSERT_TRUE(loaded);
-    Engine::SceneObject* enemy = SpawnWithFeedbacks(Engine::Vector3(0), true);
+    Engine::SceneObject* enemy = SpawnEnemy();
     auto* follower = Find<CharacterFollower>(enemy);
     ASSERT_NE(follower, nullptr);
     ActiveRagdoll* ragdoll = RagdollOf(enemy);

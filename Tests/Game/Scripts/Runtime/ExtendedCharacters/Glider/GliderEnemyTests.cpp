@@ -25,17 +25,13 @@ constexpr const char* kFiles[] = {"ExtendedCharacters/Grenades.json",
                                   "Items/Weapons.json",
                                   "Items/Catalogue.json",
                                   "Characters/Player.json",
-                                  "Models/PlayerPersistentData.json",
-                                  "ABTests/RemoteConfigModel.json",
-                                  "Characters/CharacterFeedbacks.json",
                                   "Characters/GliderEnemy.json"};
 
 // The shipped glider enemy on its path 3.5 m above the floor, 8 m in front of the shipped player.
 class GliderEnemyTest : public EquipmentTest {
 protected:
     explicit GliderEnemyTest(bool withPlayer = true)
-        : EquipmentTest({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4], kFiles[5], kFiles[6],
-                         kFiles[7], kFiles[8]}) {
+        : EquipmentTest({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4], kFiles[5]}) {
         for (const char* guid : {"grenade-pool", "rope-pool"}) {
             if (auto* pool = runtime.Assets().Find<Tavrin::Pooling::Runtime::UniversalPoolObject>(guid)) {
                 pool->Init();

@@ -15,9 +15,7 @@ using Game::Scripts::Runtime::ExtendedCharacters::Shield::ShieldCharacterControl
 
 class ShieldEnemyTest : public EquipmentTest {
 protected:
-    ShieldEnemyTest()
-        : EquipmentTest({"Models/PlayerPersistentData.json", "ABTests/RemoteConfigModel.json",
-                         "Characters/CharacterFeedbacks.json", "Characters/ShieldEnemy.json"}) {
+    ShieldEnemyTest() : EquipmentTest({"Characters/ShieldEnemy.json"}) {
         enemy = Spawn("shield-enemy");
         if (enemy) {
             controller = enemy->GetComponent<ShieldCharacterController>();

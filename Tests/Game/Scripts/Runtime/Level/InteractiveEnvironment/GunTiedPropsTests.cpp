@@ -47,7 +47,8 @@ protected:
         LoadShipped({"Level/Props/LeverWall.json", "ExtendedCharacters/Grenades.json",
                      "Level/Props/Explosives.json", "Level/Props/Hazards.json",
                      "Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
-                     "Characters/Enemy.json"});
+                     "Models/PlayerPersistentData.json", "ABTests/RemoteConfigModel.json",
+                     "Characters/CharacterFeedbacks.json", "Characters/Enemy.json"});
     }
     // Where the floating model, which carries the drone's collider, is now.
     static Engine::Vector3 ModelOf(Drone* drone) {

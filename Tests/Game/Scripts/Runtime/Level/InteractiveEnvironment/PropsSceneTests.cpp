@@ -34,9 +34,11 @@ protected:
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         std::vector<std::pair<std::string, nlohmann::json>> files;
         for (const char* file :
-             {"Characters/HumanoidAnimations.json", "Characters/Humanoid.json", "Characters/Enemy.json",
-              "Rope/RopeTemplates.json", "Rope/RopeSkins.json", "Rope/RopePools.json", "Audio/Clips.json",
-              "Audio/Mixer.json", "Level/Props/RopeProps.json", "Level/Props/PropSounds.json"}) {
+             {"Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
+              "Models/PlayerPersistentData.json", "ABTests/RemoteConfigModel.json",
+              "Characters/CharacterFeedbacks.json", "Characters/Enemy.json", "Rope/RopeTemplates.json",
+              "Rope/RopeSkins.json", "Rope/RopePools.json", "Audio/Clips.json", "Audio/Mixer.json",
+              "Level/Props/RopeProps.json", "Level/Props/PropSounds.json"}) {
             const std::string path = std::string(TV_CONTENT_DIR "/") + file;
             files.emplace_back(path, ContentLoader::ReadJsonFile(path));
         }
