@@ -10,7 +10,9 @@
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
+#include "Game/Scripts/Runtime/Characters/Enemies/Enemy.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/PlayerWeaponController.h"
 #include "Game/Scripts/Runtime/Damage/Damage.h"
 #include "Game/Scripts/Runtime/Damage/DefaultDamageDealer.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ActivateLever.h"
@@ -22,6 +24,8 @@
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
+#include "Game/Scripts/Runtime/UI/FailMenu/RevivePanel.h"
+#include "Game/Scripts/Runtime/WorldsManagement/WorldGraphEventWithTransitionInvokeButton.h"
 #include "Support/TempStorage.h"
 
 using Game::Scripts::Runtime::Level::LevelSection;
@@ -160,6 +164,84 @@ TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropD
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u)
         << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
     runtime.Shutdown();
+}
+
+TEST_F(LevelPlayBootTest, EnemiesKillThePlayerAndTheLevelIsPlayedAgainThroughTheFailScreenUntilWonOrGivenUp) {
+    using Game::Scripts::Runtime::Characters::DamagableCharacter;
+    using Game::Scripts::Runtime::Characters::Enemy;
+    using Game::Scripts::Runtime::Characters::Player;
+    using Game::Scripts::Runtime::Characters::PlayerWeaponController;
+    struct Case {
+        const char* what;
+        // Attempts in which the gun stays locked, so that the enemies walk up to the player unhindered.
+        int lockedAttempts;
+        bool won;
+        long deaths;
+    };
+    for (const Case& c : {Case{"one attempt lost", 1, true, 1}, Case{"every attempt lost", 1000, false, 3}}) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        const TestSupport::TempStorage fresh{"fail-screen"};
+        Engine::Runtime runtime(Settings());
+        ASSERT_TRUE(runtime.Boot());
+        // Who killed the player: a character with the enemy role.
+        std::vector<std::string> killers;
+        Player::sDamaged.Subscribe(&killers, [&](const Game::Scripts::Runtime::DamageResult& result) {
+            const auto* dealer = dynamic_cast<const DamagableCharacter*>(result.Damage.Dealer);
+            if (result.CauseOfDeath) {
+                killers.push_back(dealer && dealer->Owner()->Modules().Get<Enemy>() ? "an enemy"
+                                                                                    : "no enemy");
+            }
+        });
+        std::set<std::string> seen;
+        bool quit = false;
+        {
+            LevelCompleter completer(1);
+            for (int i = 0; i < 20000 && !quit; ++i) {
+                runtime.Step(1.0f / 60.0f);
+                completer.Step(runtime);
+                quit = runtime.QuitRequested();
+                Player* player = Player::Instance().GetValue().Get();
+                if (player && static_cast<int>(killers.size()) < c.lockedAttempts) {
+                    player->Owner()->Modules().Get<PlayerWeaponController>()->LockShoot = true;
+                }
+                for (auto* panel : runtime.FindObjectsOfType<Game::Scripts::Runtime::UI::RevivePanel>()) {
+                    seen.insert(panel->Owner().Name());
+                }
+                for (auto* button :
+                     runtime.FindObjectsOfType<Game::Scripts::Runtime::WorldsManagement::
+                                                   WorldGraphEventWithTransitionInvokeButton>()) {
+                    seen.insert(button->Owner().Name());
+                }
+            }
+            // The run ends by itself, never by the frames running out.
+            EXPECT_TRUE(quit);
+            EXPECT_EQ(completer.Finished(), c.won);
+            EXPECT_EQ(completer.Failed(), !c.won);
+            EXPECT_EQ(completer.Retries(), c.won ? 1 : 2);
+        }
+        Player::sDamaged.Unsubscribe(&killers);
+        EXPECT_EQ(killers, std::vector<std::string>(c.deaths, "an enemy"));
+        // The fail screen offered the revive, then its fail menu's reload button reloaded the level.
+        EXPECT_EQ(seen, (std::set<std::string>{"Revive", "Reload"}));
+        const std::vector<std::string> lifecycle = Lifecycle();
+        EXPECT_EQ(std::count(lifecycle.begin(), lifecycle.end(), "Level failed (Level1)"), 2 * c.deaths)
+            << "from the sections manager and from the game events";
+        EXPECT_EQ(std::count(lifecycle.begin(), lifecycle.end(), "After level load (Level1)"), c.won ? 2 : 3);
+        EXPECT_EQ(std::count(lifecycle.begin(), lifecycle.end(), "Before level completion (Level1)"),
+                  c.won ? 1 : 0);
+        const std::vector<std::string> texts = log.Texts(Engine::LogType::Log);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                             "The fail screen opened in Level1, showing the revive offer"),
+                  c.deaths);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Reloaded Level1 (attempt 2)"), 1);
+        EXPECT_EQ(log.Texts(Engine::LogType::Error),
+                  c.won ? std::vector<std::string>{}
+                        : std::vector<std::string>{
+                              "The level Level1 was failed 3 times; stopping after 0 of 1 completions"});
+        EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
+        runtime.Shutdown();
+    }
 }
 
 TEST_F(LevelPlayBootTest, APlayerKilledWhoseReviveIsRejectedFailsTheLevelAndTheObserversLogIt) {

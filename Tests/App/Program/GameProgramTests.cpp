@@ -156,6 +156,32 @@ TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSecti
     EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
 }
 
+TEST_F(GameProgramTest,
+       APlayerWhomAnyHitKillsDeclinesTheReviveAndEachFailedLevelIsPlayedAgainUntilWonOrGivenUp) {
+    const fs::path content = CopyContent();
+    const fs::path player = content / "Characters" / "Player.json";
+    std::string text = ReadText(player);
+    const std::string health = "\"_maxHealth\": 100";
+    ASSERT_NE(text.find(health), std::string::npos);
+    text.replace(text.find(health), health.size(), "\"_maxHealth\": 1");
+    std::ofstream(player) << text;
+    const Result r = Run("--content '" + content.string() + "' --storage '" + storage().string() +
+                         "' --frames 30000 --complete-levels 4");
+    EXPECT_THAT(r.err, HasSubstr("Death: the player by "));
+    EXPECT_THAT(r.err, HasSubstr("showing the revive offer"));
+    EXPECT_THAT(r.err, HasSubstr("Tapped \"no thanks\" on the revive offer"));
+    EXPECT_THAT(r.err, HasSubstr("tapped the fail menu's reload button"));
+    EXPECT_THAT(r.err, HasSubstr("(attempt 2)"));
+    EXPECT_THAT(r.err, Not(HasSubstr("The frames ran out")));
+    if (r.status == 0) {
+        EXPECT_THAT(r.err, HasSubstr("Summary: 4 of 4 levels won"));
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.err,
+                    testing::ContainsRegex("The level Level[1-4] was (failed 3 times|not won within)"));
+    }
+}
+
 // The completions a run reports, in order.
 std::vector<std::string> Completions(const std::string& err) {
     std::vector<std::string> out;
