@@ -27,7 +27,9 @@ Runs the game headless from a content folder.
   --complete-levels N    play N levels to their win, one after another, then quit: the autoplay
                          taps each level's start control and shoots ropes through the input, as a
                          player would, freeing the hostages and tying the enemies to the props
-                         and to each other; it logs each shot and each death (default: 0, play on)
+                         and to each other; it logs each shot, each death and each hit on the
+                         player; a failed level is played again through the fail screen, and a
+                         level failed 3 times stops the run (default: 0, play on)
   --input FILE           play the pointer input scripted in FILE, one event a line:
                          <frame> down|move|up <x> <y>
                          frame counts the run's frames from 0: the event is pushed into the input

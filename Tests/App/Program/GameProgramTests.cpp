@@ -72,6 +72,17 @@ protected:
         fs::copy(TV_CONTENT_DIR, copy, fs::copy_options::recursive);
         return copy;
     }
+    // The first `from` in the file becomes `to`; false when there is none.
+    static bool Replace(const fs::path& file, const std::string& from, const std::string& to) {
+        std::string text = ReadText(file);
+        const auto at = text.find(from);
+        if (at == std::string::npos) {
+            return false;
+        }
+        text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
+        return true;
+    }
 
     fs::path dir;
 };
@@ -142,12 +153,8 @@ TEST_F(GameProgramTest, ALevelThatCannotBeLoadedStopsTheRunNamingItAndTheComplet
 TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSection) {
     // The second level waits for ever once its first section is cleared.
     const fs::path content = CopyContent();
-    const fs::path level = content / "Scenes" / "Level2.json";
-    std::string text = ReadText(level);
-    const std::string wait = "\"_finishDelay\": 0.5";
-    ASSERT_NE(text.find(wait), std::string::npos);
-    text.replace(text.find(wait), wait.size(), "\"_finishDelay\": 100000");
-    std::ofstream(level) << text;
+    ASSERT_TRUE(
+        Replace(content / "Scenes" / "Level2.json", "\"_finishDelay\": 0.5", "\"_finishDelay\": 100000"));
     const Result r = Run("--quiet --content '" + content.string() + "' --storage '" + storage().string() +
                          "' --frames 100000 --complete-levels 3");
     EXPECT_EQ(r.status, 1);
@@ -159,12 +166,7 @@ TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSecti
 TEST_F(GameProgramTest,
        APlayerWhomAnyHitKillsDeclinesTheReviveAndEachFailedLevelIsPlayedAgainUntilWonOrGivenUp) {
     const fs::path content = CopyContent();
-    const fs::path player = content / "Characters" / "Player.json";
-    std::string text = ReadText(player);
-    const std::string health = "\"_maxHealth\": 100";
-    ASSERT_NE(text.find(health), std::string::npos);
-    text.replace(text.find(health), health.size(), "\"_maxHealth\": 1");
-    std::ofstream(player) << text;
+    ASSERT_TRUE(Replace(content / "Characters" / "Player.json", "\"_maxHealth\": 100", "\"_maxHealth\": 1"));
     const Result r = Run("--content '" + content.string() + "' --storage '" + storage().string() +
                          "' --frames 30000 --complete-levels 4");
     EXPECT_THAT(r.err, HasSubstr("Death: the player by "));

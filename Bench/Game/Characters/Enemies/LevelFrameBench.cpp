@@ -1,5 +1,5 @@
-// One frame of a level-like scene, with its physics step: 30 enemies from the shipped template with
-// their shipped feedback bundle (health bars bound), 20 walking kinematically and 10 ragdolled, ten
+// One frame of a level-like scene, with its physics step: 30 enemies from the shipped template, which
+// carries the shipped feedback bundle (health bars bound), 20 walking kinematically and 10 ragdolled, ten
 // ropes tying ragdolled enemies to posts, the boss from its template linked to its bar. The aim is
 // 2 ms per frame on one core.
 #include <string>
@@ -76,7 +76,6 @@ struct LevelScene {
             Engine::SceneObject* o =
                 runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("enemy"), holder);
             o->GetTransform().SetPosition({(i % 6) * 3.0f, 0, (i / 6) * 3.0f});
-            runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("character-feedbacks"), o);
             enemies.push_back(o);
         }
         Engine::SceneObject* boss =
