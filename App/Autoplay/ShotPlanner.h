@@ -526,6 +526,7 @@ private:
         for (auto it = m_plan.begin(); it != m_plan.end(); ++it) {
             if (it->hasProp && Resolve(*it, section, camera, m_tie, &threat)) {
                 m_settle = it->settle;
+                m_job = *it;
                 m_plan.erase(it);
                 return;
             }
