@@ -332,12 +332,12 @@ ENGINE_REFLECT(Holder) {
         .Field("tuning", &Holder::tuning);
 }
 
-TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndFailedAssetsStayAllocated) {
+TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndReferencesToFailedAssetsReadAsNone) {
     AssetDatabase db;
     bool ok = db.LoadJson(
-        {{"a.json",
-          nlohmann::json::parse(R"({"$type": "Tests.Holder", "guid": "h", "templateRoot": {"$asset": "p"},
-                                              "tuning": "bad"})")},
+        {{"a.json", nlohmann::json::parse(R"({"assets": [
+              {"$type": "Tests.Holder", "guid": "h", "templateRoot": {"$asset": "p"}, "tuning": "bad"},
+              {"$type": "Tests.Holder", "guid": "early", "tuning": "bad"}]})")},
          {"b.json",
           nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "p", "root": {"name": "Shell"}})")},
          {"c.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "bad", "level": "x"})")}});
@@ -347,8 +347,17 @@ TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndFailedAssetsStayAl
     ASSERT_NE(holder->templateRoot.Get(), nullptr);
     EXPECT_EQ(holder->templateRoot->Name(), "Shell");
     EXPECT_EQ(db.Find("bad"), nullptr) << "a failed asset leaves the index";
-    ASSERT_NE(holder->tuning, nullptr) << "read before its target failed";
-    EXPECT_EQ(holder->tuning->level, 3) << "and still allocated";
+    // Whether read before its target failed (the first, which names no template) or after it.
+    for (const char* guid : {"early", "h"}) {
+        SCOPED_TRACE(guid);
+        EXPECT_EQ(db.Find<Holder>(guid)->tuning, nullptr);
+    }
+    for (const char* place : {"a.json: /assets/0/tuning", "a.json: /assets/1/tuning"}) {
+        EXPECT_TRUE(log.Contains(
+            LogType::Error, std::string(place) + ": the asset bad did not load; the reference reads as none"))
+            << place << ::testing::PrintToString(log.Texts(LogType::Error));
+    }
+    ASSERT_NE(db.FindFailed("bad"), nullptr) << "still allocated, for what copied a reference to it";
 }
 
 // A template whose component names another template's root, the named one in a later file.
