@@ -1,30 +1,36 @@
 #pragma once
 
-// The logic autoplay of headless runs: plays the current level through its sections manager a given
-// number of times (frees the hostages of the active section through their cages, kills its enemies,
-// waits for the move to the next section) and, once the manager has won the level, loads the next
-// one behind the transition screen; after the last completion it asks the game to quit (which saves).
+// The autoplay of headless runs: a player who wins a given number of levels through the engine's
+// input queue alone. It taps the start control, then shoots ropes (press, drag, release at screen
+// points) at what it sees through the main camera: cage bars to free hostages, enemies tied to the
+// props of their section and to each other. It reads the scene to choose its aim and listens to the
+// game's events to log what happened, but it calls nothing that acts in the game; only the level
+// change after a win goes through the transition screen, as the win menu's button would.
 
-#include <exception>
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
-#include "Engine/Content/AssetDatabase.h"
+#include "Autoplay/ScreenAim.h"
+#include "Autoplay/ShotPlanner.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/RectTransform.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/SceneHandles/SceneHandle.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
-#include "Game/Data/Models/GameEvents/GameEventsInterface.h"
-#include "Game/Scripts/Runtime/Characters/Base/Character.h"
 #include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
-#include "Game/Scripts/Runtime/Characters/Enemies/Enemy.h"
-#include "Game/Scripts/Runtime/Characters/Enemies/Hostage.h"
-#include "Game/Scripts/Runtime/Damage/Damage.h"
-#include "Game/Scripts/Runtime/Level/Actors/Cage.h"
+#include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/UI/LevelStartButton.h"
 #include "Game/Scripts/Runtime/UI/LoadingScreens/TransitionFadeScreen.h"
 #include "Game/Scripts/Runtime/WorldsManagement/WorldGraphWithTransition.h"
 
@@ -33,11 +39,13 @@ public:
     /// Frames a level may take to be loaded and ready before the run gives up on it.
     static constexpr long FrameBudget = 1200;
     /// Frames a level may take from its start to its win.
-    static constexpr long PlayBudget = 3600;
-    /// The game-events model whose level-started event starts a level.
-    static constexpr const char* GameEventsModel = "gameevents-model";
+    static constexpr long PlayBudget = 4800;
+    /// Frames the start control may take to start the level once tapped.
+    static constexpr long StartBudget = 120;
 
     explicit LevelCompleter(long count) : m_left(count), m_count(count) {
+        using Game::Scripts::Runtime::Characters::DamagableCharacter;
+        using Game::Scripts::Runtime::Characters::Player;
         using Game::Scripts::Runtime::Level::SectionsManager;
         using Tavrin::SceneManagement::Runtime::WorldGraphManager;
         SectionsManager::TransitionEnded.Subscribe(this, [this] { m_sectionDone = true; });
@@ -45,11 +53,22 @@ public:
             this, [this](WorldGraphManager*, Tavrin::SceneManagement::Runtime::SceneHandle*, Engine::Scene) {
                 m_won = true;
             });
+        DamagableCharacter::sDied.Subscribe(
+            this, [this](DamagableCharacter* victim, const auto& result) { OnDeath(victim, result); });
+        Player::sDied.Subscribe(this, [this] {
+            if (m_left > 0) {
+                Engine::Log::Info(fmt::format("Death: the player, in {0}", m_level));
+            }
+        });
     }
     ~LevelCompleter() {
+        using Game::Scripts::Runtime::Characters::DamagableCharacter;
+        using Game::Scripts::Runtime::Characters::Player;
         using Game::Scripts::Runtime::Level::SectionsManager;
         using Tavrin::SceneManagement::Runtime::WorldGraphManager;
         SectionsManager::TransitionEnded.Unsubscribe(this);
+        DamagableCharacter::sDied.Unsubscribe(this);
+        Player::sDied.Unsubscribe(this);
         if (Engine::Runtime::TryCurrent()) {
             WorldGraphManager::AfterLevelCompletion().Unsubscribe(this);
         }
@@ -57,7 +76,7 @@ public:
     LevelCompleter(const LevelCompleter&) = delete;
     LevelCompleter& operator=(const LevelCompleter&) = delete;
 
-    // Once per frame.
+    // Once per frame, after the frame: what it pushes is read at the next frame's start.
     void Step(Engine::Runtime& runtime) {
         if (m_left <= 0 || m_failed) {
             return;
@@ -79,6 +98,21 @@ public:
     // Every completion asked for was made.
     bool Finished() const { return m_left <= 0; }
     bool Failed() const { return m_failed; }
+    // Enemy deaths by what killed them.
+    const std::map<std::string, int>& Kills() const { return m_kills; }
+    // One line on the whole run.
+    std::string Summary(long frames, long shots, int exitStatus) const {
+        std::vector<std::string> kills;
+        int total = 0;
+        for (const auto& [cause, count] : m_kills) {
+            kills.push_back(fmt::format("{0} {1}", count, cause));
+            total += count;
+        }
+        return fmt::format("Summary: {0} of {1} levels won, {2} shots, {3} kills ({4}), {5} frames, exit {6}",
+                           Done(), m_count, shots, total,
+                           kills.empty() ? std::string("none") : fmt::format("{}", fmt::join(kills, ", ")),
+                           frames, exitStatus);
+    }
 
 private:
     enum class State { Loading, Starting, Playing };
@@ -97,29 +131,49 @@ private:
         m_waited = 0;
         m_level = WorldGraphManager::Level().Handle()->Name();
         m_loadedAtStep = Engine::Time::FixedNow();
+        m_tapped = false;
         m_state = State::Starting;
     }
 
-    // The level starts after at least one physics step of the loaded level.
+    // A tap on the start control, once the loaded level has run a physics step.
     void StartLevel(Engine::Runtime& runtime) {
+        using Game::Scripts::Runtime::UI::LevelStartButton;
         if (Engine::Time::FixedNow() <= m_loadedAtStep) {
             return;
         }
-        auto* model = runtime.Assets().Find<Tavrin::MVVM::Runtime::DataModel>(GameEventsModel);
-        if (!model) {
-            Fail(runtime,
-                 fmt::format("The level {0} cannot be started: no model \"{1}\"", m_level, GameEventsModel));
+        LevelStartButton* start = nullptr;
+        for (LevelStartButton* b : runtime.FindObjectsOfType<LevelStartButton>()) {
+            start = b;
+        }
+        if (m_tapped && !start) {
+            // The control went away: the level has started.
+            m_won = false;
+            m_sectionDone = false;
+            m_handled = Engine::Ref<Section>();
+            m_waited = 0;
+            m_planner.Reset();
+            m_state = State::Playing;
             return;
         }
-        m_won = false;
-        m_sectionDone = false;
-        m_handled = Engine::Ref<Section>();
-        m_state = State::Playing;
-        try {
-            Tavrin::MVVM::Runtime::GameEventsInterface(model).InvokeLevelStart();
-        } catch (const std::exception& e) {
-            Fail(runtime, fmt::format("The level {0} could not be started: {1}", m_level, e.what()));
+        if (!start) {
+            Fail(runtime, fmt::format("The level {0} shows no start control", m_level));
+            return;
         }
+        if (m_tapped) {
+            if (++m_waited > StartBudget) {
+                Fail(runtime,
+                     fmt::format("The level {0} did not start when its start control was tapped", m_level));
+            }
+            return;
+        }
+        auto* rect = start->GetComponent<Engine::RectTransform>();
+        const Engine::Rect area = rect ? rect->WorldRect() : Engine::Rect{};
+        const Engine::Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+        Engine::Input::System().Click(centre);
+        Engine::Log::Info(fmt::format("Tapped the start control of {0} at ({1:.0f}, {2:.0f})", m_level,
+                                      centre.x, centre.y));
+        m_tapped = true;
+        m_waited = 0;
     }
 
     void Play(Engine::Runtime& runtime) {
@@ -128,42 +182,33 @@ private:
             return;
         }
         if (++m_waited > PlayBudget) {
-            Section* active = Section::ActiveSection();
-            Fail(runtime, fmt::format("The level {0} was not ended within {1} frames (section {2})", m_level,
-                                      PlayBudget, active ? active->Owner().Name() : m_lastSection));
+            FailUnwon(runtime);
             return;
         }
-        // One section at a time: the next is played once the cleared one's routine has ended.
-        if (m_handled && !m_sectionDone) {
-            return;
-        }
+        // One section at a time: the next is played once the cleared one's transition has ended.
         Section* active = Section::ActiveSection();
-        if (!active || active == m_handled.Get()) {
+        if (active && active != m_handled.Get() && (!m_handled || m_sectionDone)) {
+            m_sectionDone = false;
+            m_handled = active;
+            m_lastSection = active->Owner().Name();
+            m_planner.Enter(*active);
+        }
+        Engine::Camera* camera = Engine::Camera::Main();
+        if (!camera || !m_handled || m_handled.Get() != active) {
             return;
         }
-        m_sectionDone = false;
-        m_handled = active;
-        m_lastSection = active->Owner().Name();
-        ClearSection(*active);
+        m_planner.Step(*active, *camera, Engine::Input::System());
     }
 
-    static void ClearSection(Section& section) {
-        using Game::Scripts::Runtime::Damage;
-        using Game::Scripts::Runtime::Characters::DamagableCharacter;
-        for (auto* hostage : section.Hostages()) {
-            if (hostage && hostage->Owner()->Owner().ActiveInHierarchy()) {
-                if (auto* cage = hostage->Cage()) {
-                    cage->DestructCage();
-                }
-            }
+    void OnDeath(Game::Scripts::Runtime::Characters::DamagableCharacter* victim,
+                 const Game::Scripts::Runtime::DamageResult& result) {
+        if (m_left <= 0 || !victim) {
+            return;
         }
-        for (auto* enemy : section.Enemies()) {
-            ::Character* character = enemy ? enemy->Owner() : nullptr;
-            auto* damagable = character ? character->Modules().Get<DamagableCharacter>() : nullptr;
-            if (damagable && !damagable->Dead() && character->Owner().ActiveInHierarchy()) {
-                damagable->TakeDamage(Damage::Infinity());
-            }
-        }
+        const std::string cause = Autoplay::CauseOfDeath(*victim, result);
+        ++m_kills[cause];
+        Engine::Log::Info(fmt::format("Death: {0} by {1}",
+                                      Autoplay::PathOf(&victim->Engine::Component::Owner(), 3), cause));
     }
 
     void Completed(Engine::Runtime& runtime) {
@@ -184,6 +229,22 @@ private:
             return;
         }
         Game::Scripts::Runtime::WorldsManagement::WorldGraphWithTransition::LoadNextLevel();
+    }
+
+    void FailUnwon(Engine::Runtime& runtime) {
+        Section* active = Section::ActiveSection();
+        std::vector<std::string> left;
+        if (active) {
+            for (auto* enemy : active->Enemies()) {
+                if (Autoplay::Alive(enemy)) {
+                    left.push_back(enemy->Owner()->Engine::Component::Owner().Name());
+                }
+            }
+        }
+        Fail(runtime,
+             fmt::format("The level {0} was not won within {1} frames (section {2}, enemies left: {3})",
+                         m_level, PlayBudget, active ? active->Owner().Name() : m_lastSection,
+                         left.empty() ? std::string("none") : fmt::format("{}", fmt::join(left, ", "))));
     }
 
     static bool TransitionUp() {
@@ -208,6 +269,7 @@ private:
     long m_count;
     long m_waited = 0;
     bool m_failed = false;
+    bool m_tapped = false;
     State m_state = State::Loading;
     std::string m_level;
     std::string m_lastSection = "none";
@@ -215,4 +277,6 @@ private:
     bool m_won = false;
     bool m_sectionDone = false;
     Engine::Ref<Section> m_handled;
+    Autoplay::ShotPlanner m_planner;
+    std::map<std::string, int> m_kills;
 };

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
+#include "InputScript.h"
 #include "LevelCompleter.h"
+#include "ShotLog.h"
 
 namespace {
 
@@ -22,9 +25,18 @@ Runs the game headless from a content folder.
                          else ~/.local/share/RopeGame); saves go to DIR/saves/save/
   --frames N             stop after N frames (default: 3000)
   --step SECONDS         game time per frame (default: 0.016667, one sixtieth)
-  --complete-levels N    play N levels to their win, one after another: the autoplay frees the
-                         hostages and kills the enemies of each section; then quit (default: 0,
-                         play on)
+  --complete-levels N    play N levels to their win, one after another, then quit: the autoplay
+                         taps each level's start control and shoots ropes through the input, as a
+                         player would, freeing the hostages and tying the enemies to the props
+                         and to each other; it logs each shot and each death (default: 0, play on)
+  --input FILE           play the pointer input scripted in FILE, one event a line:
+                         <frame> down|move|up <x> <y>
+                         frame counts the run's frames from 0: the event is pushed into the input
+                         queue before frame <frame> is stepped, so that frame sees it (events of
+                         frames the run does not reach are not played); x y are screen pixels
+                         from the bottom-left; down, move, up press, move, release pointer button
+                         0; frames may not go backwards; blank lines and '#' comments are
+                         skipped; at most 1 MiB (default: no script)
   --quiet                log nothing but errors
   --help                 print this text and exit
 
@@ -74,6 +86,7 @@ int main(int argc, char** argv) {
     float step = 1.0f / 60.0f;
     long completeLevels = 0;
     bool quiet = false;
+    std::optional<std::string> inputFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> std::string {
@@ -106,6 +119,8 @@ int main(int argc, char** argv) {
             if (completeLevels < 0) {
                 BadArgument("--complete-levels: must be 0 or more");
             }
+        } else if (arg == "--input") {
+            inputFile = next();
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -114,6 +129,15 @@ int main(int argc, char** argv) {
         } else {
             BadArgument(fmt::format("unknown option '{0}'", arg));
         }
+    }
+
+    InputScript script;
+    if (inputFile) {
+        auto loaded = InputScript::Load(*inputFile);
+        if (const auto* error = std::get_if<std::string>(&loaded)) {
+            BadArgument("--input " + *error);
+        }
+        script = std::move(std::get<InputScript>(loaded));
     }
 
     if (quiet) {
@@ -133,11 +157,14 @@ int main(int argc, char** argv) {
         Engine::Log::Error("Start-up failed");
         return 1;
     }
+    ShotLog shots;
     LevelCompleter completer(completeLevels);
+    Engine::InputSystem& input = runtime.System<Engine::InputSystem>();
     const bool playable = Playable(runtime);
     long frame = 0;
     for (; playable && frame < frames && !runtime.QuitRequested(); ++frame) {
         runtime.RunFrame([&] {
+            script.Feed(input, frame);
             runtime.Step(step);
             completer.Step(runtime);
         });
@@ -163,6 +190,9 @@ int main(int argc, char** argv) {
     if (!Tavrin::Saving::Runtime::SaveSystem::LastSaveComplete()) {
         Engine::Log::Error("The closing save left saves unwritten");
         failed = true;
+    }
+    if (completeLevels > 0) {
+        Engine::Log::Info(completer.Summary(frame, shots.Count(), failed ? 1 : 0));
     }
     return failed ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Reflection/Serializer.h"
 
 namespace Engine {
 
@@ -63,6 +64,18 @@ struct LayerMask {
     static constexpr LayerMask Of(int layer) { return {1u << (layer & 31)}; }
     constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer) & 1u; }
     friend constexpr bool operator==(LayerMask, LayerMask) = default;
+};
+
+// Stored as the number of its bits, as layer masks are authored.
+template <>
+struct Serializer<LayerMask> {
+    static void Write(const LayerMask& v, nlohmann::json& out, WriteContext& ctx) {
+        Serializer<std::uint32_t>::Write(v.value, out, ctx);
+    }
+    static void Read(LayerMask& v, const nlohmann::json& in, ReadContext& ctx) {
+        Serializer<std::uint32_t>::Read(v.value, in, ctx);
+    }
+    static void Copy(LayerMask& d, const LayerMask& s, CloneContext&) { d = s; }
 };
 
 // A ray or sphere-cast hit.

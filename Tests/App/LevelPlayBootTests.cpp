@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,13 +7,23 @@
 
 #include "../../App/LevelCompleter.h"
 #include "Engine/Engine.h"
+#include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Damage/Damage.h"
 #include "Game/Scripts/Runtime/Damage/DefaultDamageDealer.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ActivateLever.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Box.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Drone.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ExplosionObject.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Fan.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Saw.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/SpikeWall.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
 #include "Support/TempStorage.h"
 
 using Game::Scripts::Runtime::Level::LevelSection;
@@ -57,7 +68,44 @@ protected:
     TestSupport::TempStorage storage{"level-play"};
 };
 
-TEST_F(LevelPlayBootTest, TheAutoplayPlaysEveryShippedLevelSectionBySectionToItsWin) {
+// What the props of the levels were seen doing while the autoplay played them.
+struct PropsAtWork {
+    std::set<std::string> worked;
+
+    void Sample(Engine::Runtime& runtime) {
+        using namespace Game::Scripts::Runtime::Level::InteractiveEnvironment;
+        for (auto* lever : runtime.FindObjectsOfType<ActivateLever>()) {
+            Note("lever", lever->Activated() || lever->CompletionCount() > 0);
+        }
+        for (auto* box : runtime.FindObjectsOfType<Box>()) {
+            Note("box", !box->DetachedFragments().empty());
+        }
+        for (auto* saw : runtime.FindObjectsOfType<Saw>()) {
+            Note("saw", !saw->GetComponentsInChildren<Game::Scripts::Runtime::StaticRopeMesh>().empty());
+        }
+        for (auto* fan : runtime.FindObjectsOfType<Fan>()) {
+            auto* body = fan->GetComponent<Engine::Rigidbody>();
+            Note("fan", body && glm::length(body->AngularVelocity()) > 1.0f);
+        }
+        for (auto* drone : runtime.FindObjectsOfType<Drone>(true)) {
+            Note(drone->GetFlyOutType() == Drone::FlyOutType::FlyUp ? "fly-up drone" : "kamikaze drone",
+                 drone->FlyingOff() || drone->Dead());
+        }
+        for (auto* barrel : runtime.FindObjectsOfType<ExplosionObject>(true)) {
+            Note("barrel", barrel->Exploded());
+        }
+    }
+    void CrateRang() { worked.insert("sound crate"); }
+    void Note(const std::string& what, bool didItsWork) {
+        if (didItsWork) {
+            worked.insert(what);
+        }
+    }
+};
+
+TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropDoesItsWork) {
+    using Game::Scripts::Runtime::Characters::DamagableCharacter;
+    using Game::Scripts::Runtime::Characters::Hostage;
     Engine::Runtime runtime(Settings());
     ASSERT_TRUE(runtime.Boot());
     std::vector<std::string> activated;
@@ -72,23 +120,57 @@ TEST_F(LevelPlayBootTest, TheAutoplayPlaysEveryShippedLevelSectionBySectionToIts
             progressAtWin.push_back(ModelValue<float>(runtime, "level-ui-progress"));
             killsAtWin.push_back(ModelValue<std::int32_t>(runtime, "level-kills"));
         });
+    // No death may come from anywhere but a rope's work or a prop: every killing hit names a dealer
+    // (the victim itself for rope hits, the torn bone's dealer, a prop) or the object that carried it.
+    std::vector<std::string> unexplained;
+    std::set<std::string> causes;
+    DamagableCharacter::sDied.Subscribe(&unexplained, [&](DamagableCharacter* victim, const auto& result) {
+        causes.insert(Autoplay::CauseOfDeath(*victim, result));
+        if (!result.Damage.Dealer && !result.Damage.Agent) {
+            unexplained.push_back(victim->Engine::Component::Owner().Name());
+        }
+    });
+    int saved = 0;
+    Hostage::sSaved.Subscribe(&saved, [&](Hostage*) { ++saved; });
+    PropsAtWork props;
+    // The spikes hurt what is tied to them; the crates ring when a rope throws them about.
+    DamagableCharacter::sDamaged.Subscribe(&props, [&](const Game::Scripts::Runtime::DamageResult& r) {
+        const auto* dealer = dynamic_cast<const Engine::Component*>(r.Damage.Dealer);
+        props.Note("spike wall",
+                   dealer && dealer->GetComponentInParent<
+                                 Game::Scripts::Runtime::Level::InteractiveEnvironment::SpikeWall>());
+    });
+    auto* crateSound = runtime.Assets().Find<Tavrin::Core::Runtime::Audio::AudioEvent>("prop-hit-sound");
+    ASSERT_NE(crateSound, nullptr);
+    crateSound->Invoked().Subscribe<&PropsAtWork::CrateRang>(&props);
     {
-        LevelCompleter completer(3);
-        for (int i = 0; i < 5000 && !runtime.QuitRequested(); ++i) {
+        LevelCompleter completer(4);
+        for (int i = 0; i < 20000 && !runtime.QuitRequested(); ++i) {
             runtime.Step(1.0f / 60.0f);
             completer.Step(runtime);
+            props.Sample(runtime);
         }
         EXPECT_TRUE(completer.Finished());
         EXPECT_FALSE(completer.Failed());
     }
     LevelSection::sSectionActivated.Unsubscribe(&activated);
     WorldGraphManager::BeforeLevelCompletion().Unsubscribe(&progressAtWin);
+    DamagableCharacter::sDied.Unsubscribe(&unexplained);
+    Hostage::sSaved.Unsubscribe(&saved);
+    DamagableCharacter::sDamaged.Unsubscribe(&props);
+    crateSound->Invoked().Unsubscribe<&PropsAtWork::CrateRang>(&props);
     EXPECT_EQ(activated, (std::vector<std::string>{"Level1/Section0", "Level1/Section1", "Level2/Section0",
                                                    "Level2/Section1", "Level3/Section0", "Level3/Section1",
-                                                   "Level3/Section2"}));
-    EXPECT_EQ(progressAtWin, (std::vector<float>{1, 1, 1}));
-    EXPECT_EQ(killsAtWin, (std::vector<int>{3, 2, 4}));
-    EXPECT_EQ(ModelValue<std::int32_t>(runtime, "levelprogress-completed-levels-count"), 3);
+                                                   "Level3/Section2", "Level4/Section0", "Level4/Section1"}));
+    EXPECT_EQ(progressAtWin, (std::vector<float>{1, 1, 1, 1}));
+    EXPECT_EQ(killsAtWin, (std::vector<int>{3, 2, 4, 4}));
+    EXPECT_EQ(saved, 2) << "both caged hostages are freed by ropes";
+    EXPECT_TRUE(unexplained.empty()) << ::testing::PrintToString(unexplained);
+    EXPECT_EQ(causes.count("an unknown hand"), 0u) << ::testing::PrintToString(causes);
+    EXPECT_TRUE(causes.count("DeathPit")) << ::testing::PrintToString(causes);
+    EXPECT_EQ(props.worked, (std::set<std::string>{"barrel", "box", "fan", "fly-up drone", "kamikaze drone",
+                                                   "lever", "saw", "sound crate"}));
+    EXPECT_EQ(ModelValue<std::int32_t>(runtime, "levelprogress-completed-levels-count"), 4);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u)
         << ::testing::PrintToString(log.Texts(Engine::LogType::Error));

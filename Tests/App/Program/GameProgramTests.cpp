@@ -1,4 +1,6 @@
 // The game program as a player or a build script runs it: options, messages and exit status.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +18,9 @@ using ProgramSupport::Result;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+// The largest input script the program reads.
+constexpr std::size_t InputScriptLimit = std::size_t{1} << 20;
 
 } // namespace
 
@@ -95,8 +100,8 @@ TEST_F(GameProgramTest, ALevelThatIsNotEndedStopsTheRunNamingTheLevelAndItsSecti
     const Result r = Run("--quiet --content '" + content.string() + "' --storage '" + storage().string() +
                          "' --frames 100000 --complete-levels 3");
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, HasSubstr("The level Level2 was not ended within"));
-    EXPECT_THAT(r.err, HasSubstr("(section Section0)"));
+    EXPECT_THAT(r.err, HasSubstr("The level Level2 was not won within"));
+    EXPECT_THAT(r.err, HasSubstr("(section Section0, enemies left: none)"));
     EXPECT_THAT(r.err, HasSubstr("stopping after 1 of 3 completions"));
 }
 
@@ -111,7 +116,7 @@ std::vector<std::string> Completions(const std::string& err) {
 }
 
 TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndASecondRunContinues) {
-    const Result first = Run(Play("--complete-levels 5"));
+    const Result first = Run(Play("--complete-levels 5 --frames 20000"));
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_THAT(first.err, Not(HasSubstr("[Error]")));
     EXPECT_THAT(Completions(first.err),
@@ -119,7 +124,7 @@ TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndA
                             HasSubstr("Completed Level3 (3 of 5)"), HasSubstr("Completed Level4 (4 of 5)"),
                             HasSubstr("Completed Level1 (5 of 5)")));
     // The same folder again: the saved progress starts the run at the level after the last one won.
-    const Result second = Run(Play("--complete-levels 4"));
+    const Result second = Run(Play("--complete-levels 4 --frames 20000"));
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_THAT(Completions(second.err),
                 ElementsAre(HasSubstr("Completed Level2 (1 of 4)"), HasSubstr("Completed Level3 (2 of 4)"),
@@ -163,4 +168,75 @@ TEST_F(GameProgramTest, ASaveThatCannotBeWrittenFailsTheRunAndIsNotListedAsSaved
     EXPECT_THAT(r.err.substr(closing), Not(HasSubstr("STATIC_CONTAINER")));
     EXPECT_THAT(r.err, HasSubstr("STATIC_CONTAINER could not be saved"));
     EXPECT_TRUE(fs::is_directory(storage() / "saves" / "save" / "STATIC_CONTAINER.save" / "inside"));
+}
+
+TEST_F(GameProgramTest, AnInputScriptThatCannotBePlayedStopsTheRunBeforeItsFirstFrameNamingWhere) {
+    std::ofstream(dir / "big.txt") << std::string(InputScriptLimit + 1, '\n');
+    fs::create_directories(dir / "folder.txt");
+    ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
+    struct Case {
+        const char* file;
+        const char* text; // nullptr: the file is made above, or not at all
+        const char* message;
+    };
+    const Case cases[] = {
+        {"verb.txt", "0 down 1 2\n# then\n3 jump 1 2\n", "verb.txt:3: 'jump' is not down, move or up"},
+        {"no-verb.txt", "\n7\n", "no-verb.txt:2: missing down, move or up after the frame"},
+        {"no-y.txt", "0 down 1\n", "no-y.txt:1: missing the y coordinate"},
+        {"word.txt", "0 move 1 abc\n", "word.txt:1: the y coordinate 'abc' is not a number"},
+        {"glued.txt", "0 move 1x 2\n", "glued.txt:1: the x coordinate '1x' is not a number"},
+        {"extra.txt", "0 up 1 2 3\n", "extra.txt:1: unexpected '3' after the y coordinate"},
+        {"negative.txt", "-1 down 1 2\n", "negative.txt:1: the frame '-1' is below 0"},
+        {"very-negative.txt", "-99999999999999999999 down 1 2\n",
+         "very-negative.txt:1: the frame '-99999999999999999999' is below 0"},
+        {"fraction.txt", "1.5 down 1 2\n", "fraction.txt:1: the frame '1.5' is not a whole number"},
+        {"huge.txt", "99999999999999999999 up 1 2\n",
+         "huge.txt:1: the frame '99999999999999999999' is too large"},
+        {"back.txt", "4 down 1 2\n\n2 up 1 2\n",
+         "back.txt:3: the frame 2 is before frame 4 on line 1; frames may not go backwards"},
+        {"nan.txt", "0 down nan 2\n", "nan.txt:1: the x coordinate 'nan' is not a finite number"},
+        {"inf.txt", "0 down 1 -inf\n", "inf.txt:1: the y coordinate '-inf' is not a finite number"},
+        {"range.txt", "0 down 1e39 0\n", "range.txt:1: the x coordinate '1e39' is out of range"},
+        {"crlf.txt", "0 down 1 2\r\n0 jump 1 2\r\n", "crlf.txt:2: 'jump' is not down, move or up"},
+        {"missing.txt", nullptr, "missing.txt: cannot be opened (No such file or directory)"},
+        {"folder.txt", nullptr, "folder.txt: is a folder, not a file"},
+        {"pipe.txt", nullptr, "pipe.txt: is not a regular file"},
+        {"big.txt", nullptr, "big.txt: is larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = dir / c.file;
+        if (c.text) {
+            std::ofstream(file, std::ios::binary) << c.text;
+        }
+        const Result r = Run(Play("--frames 5 --input '" + file.string() + "'"));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "RopeGame: --input " + (dir / c.message).string() + "\n(see RopeGame --help)\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(GameProgramTest, AnInputScriptIsPlayedAndHelpSaysWhenItsEventsArrive) {
+    std::ofstream(dir / "session.txt") << "# press, drag and let go\n"
+                                          "0 down 100 200\n"
+                                          "1 move 120 210\n"
+                                          "2 up 120 210 # let go\n"
+                                          "50 down 1 1\n";
+    const Result r = Run(Play("--quiet --frames 5 --input '" + (dir / "session.txt").string() + "'"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const Result help = Run("--help");
+    for (const char* text :
+         {"--input FILE", "<frame> down|move|up <x> <y>", "before frame <frame> is stepped"}) {
+        EXPECT_THAT(help.out, HasSubstr(text));
+    }
+}
+
+TEST_F(GameProgramTest, AScriptedStartPressAndOneReleaseOnTheFirstEnemyHangOneRopeInLevel1) {
+    const Result r = Run(Play("--frames 300 --input '" TV_TEST_DATA_DIR "/Input/Level1OneShot.txt'"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("Level started (Level1)"));
+    EXPECT_THAT(r.err, HasSubstr("Shot 1: Enemy0 (Spine) -> the gun"));
+    EXPECT_THAT(r.err, Not(HasSubstr("Shot 2:")));
+    EXPECT_THAT(r.err, Not(HasSubstr("[Error]")));
 }

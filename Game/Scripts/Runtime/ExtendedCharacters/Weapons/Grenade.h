@@ -108,7 +108,7 @@ public:
     void Explode();
 
     Runtime::ConnectionConfig ConnectionConfig() const override {
-        return Runtime::ConnectionConfig(false, 0.5f, 0);
+        return Runtime::ConnectionConfig(false, 0.5f);
     }
     void RegisterRope(Rope* rope, const Connection& connection, const Runtime::Weapons::ConnectedPoint& point,
                       bool isNewConnection) override;

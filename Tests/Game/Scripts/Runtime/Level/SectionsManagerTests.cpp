@@ -72,8 +72,10 @@ protected:
     SectionsManagerTest() {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         std::vector<std::pair<std::string, json>> files;
-        for (const char* file :
-             {"/Models/GameEvents.json", "/Models/Level.json", "/Characters/Player.json"}) {
+        // The shipped player comes with its hands, gun and ropes.
+        for (const char* file : {"/Models/GameEvents.json", "/Models/Level.json", "/Rope/RopeTemplates.json",
+                                 "/Rope/RopeSkins.json", "/Rope/RopePools.json", "/Items/Hands.json",
+                                 "/Items/Weapons.json", "/Items/Catalogue.json", "/Characters/Player.json"}) {
             const std::string path = std::string(TV_CONTENT_DIR) + file;
             files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));
         }

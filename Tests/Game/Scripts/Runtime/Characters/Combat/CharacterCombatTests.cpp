@@ -33,8 +33,12 @@ class CombatTest : public EnemyTest {
 protected:
     CombatTest() {
         std::vector<std::pair<std::string, nlohmann::json>> files{{"club", {{"assets", {ClubTemplate()}}}}};
-        loaded = loaded && runtime.Assets().LoadJson(files) &&
-                 runtime.Assets().LoadFile(TV_CONTENT_DIR "/Characters/Player.json");
+        loaded = loaded && runtime.Assets().LoadJson(files);
+        // The shipped player comes with its hands and gun.
+        for (const char* file : {"/Items/Hands.json", "/Items/Weapons.json", "/Items/Catalogue.json",
+                                 "/Characters/Player.json"}) {
+            loaded = loaded && runtime.Assets().LoadFile(std::string(TV_CONTENT_DIR) + file);
+        }
         club = loaded ? runtime.Assets()
                             .Find<Engine::Prefab>("test-club")
                             ->Root()

@@ -19,15 +19,23 @@ using Game::Scripts::Runtime::Characters::Player;
 using Game::Scripts::Runtime::ExtendedCharacters::Glider::Glider;
 using Game::Scripts::Runtime::ExtendedCharacters::Glider::GliderCharacterController;
 
-constexpr const char* kFiles[] = {"ExtendedCharacters/Grenades.json",   "Characters/Player.json",
-                                  "Models/PlayerPersistentData.json",   "ABTests/RemoteConfigModel.json",
-                                  "Characters/CharacterFeedbacks.json", "Characters/GliderEnemy.json"};
+// The shipped player comes with its hands and gun.
+constexpr const char* kFiles[] = {"ExtendedCharacters/Grenades.json",
+                                  "Items/Hands.json",
+                                  "Items/Weapons.json",
+                                  "Items/Catalogue.json",
+                                  "Characters/Player.json",
+                                  "Models/PlayerPersistentData.json",
+                                  "ABTests/RemoteConfigModel.json",
+                                  "Characters/CharacterFeedbacks.json",
+                                  "Characters/GliderEnemy.json"};
 
 // The shipped glider enemy on its path 3.5 m above the floor, 8 m in front of the shipped player.
 class GliderEnemyTest : public EquipmentTest {
 protected:
     explicit GliderEnemyTest(bool withPlayer = true)
-        : EquipmentTest({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4], kFiles[5]}) {
+        : EquipmentTest({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4], kFiles[5], kFiles[6],
+                         kFiles[7], kFiles[8]}) {
         for (const char* guid : {"grenade-pool", "rope-pool"}) {
             if (auto* pool = runtime.Assets().Find<Tavrin::Pooling::Runtime::UniversalPoolObject>(guid)) {
                 pool->Init();

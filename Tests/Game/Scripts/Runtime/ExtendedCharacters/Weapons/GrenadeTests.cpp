@@ -216,6 +216,8 @@ TEST_F(GrenadeTest, ARopeFreesItsRotationAndIsUntiedBeforeTheGrenadeGoesBackToIt
     ASSERT_TRUE(anchor);
     EXPECT_TRUE(anchor->GetComponentInChildren<Game::Scripts::Runtime::StaticRopeMesh>())
         << "the rope winds a small mesh around the grenade";
+    EXPECT_EQ(grenade->ConnectionConfig(), Game::Scripts::Runtime::ConnectionConfig(false, 0.5f))
+        << "a thin end with the rope's own depth";
 
     bool untiedFirst = false;
     grenade->ReleasedToPool.Subscribe(this, [&](Grenade*) { untiedFirst = !rope->CurrentConnection(); });
