@@ -332,7 +332,7 @@ ENGINE_REFLECT(Holder) {
         .Field("tuning", &Holder::tuning);
 }
 
-TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndReferencesToFailedAssetsReadAsNone) {
+TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndReferencesToFailedAssetsReadAsNoneCopiesToo) {
     AssetDatabase db;
     bool ok = db.LoadJson(
         {{"a.json", nlohmann::json::parse(R"({"assets": [
@@ -340,7 +340,12 @@ TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndReferencesToFailed
               {"$type": "Tests.Holder", "guid": "early", "tuning": "bad"}]})")},
          {"b.json",
           nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "p", "root": {"name": "Shell"}})")},
-         {"c.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "bad", "level": "x"})")}});
+         {"c.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "bad", "level": "x"})")},
+         // A template holding the reference, and one built on it that copies it while read.
+         {"d.json", nlohmann::json::parse(R"({"assets": [
+              {"$type": "Engine.Prefab", "guid": "outer", "root": {"name": "Outer", "children": [{"prefab": "inner"}]}},
+              {"$type": "Engine.Prefab", "guid": "inner",
+               "root": {"name": "Inner", "components": [{"$type": "Tests.Everything", "_tuning": "bad"}]}}]})")}});
     EXPECT_FALSE(ok);
     auto* holder = db.Find<Holder>("h");
     ASSERT_NE(holder, nullptr);
@@ -357,6 +362,17 @@ TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndReferencesToFailed
             LogType::Error, std::string(place) + ": the asset bad did not load; the reference reads as none"))
             << place << ::testing::PrintToString(log.Texts(LogType::Error));
     }
+    for (const char* guid : {"inner", "outer"}) {
+        SCOPED_TRACE(guid);
+        SceneObject* root = db.Find<Prefab>(guid)->Root();
+        ASSERT_NE(root, nullptr);
+        SceneObject* inner = root->Name() == "Inner" ? root : root->Children().front();
+        EXPECT_EQ(inner->GetComponent<Everything>()->tuning, nullptr);
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             "d.json: /assets/0 (object \"Inner\"): Tests.Everything._tuning: the "
+                             "asset bad did not load; the reference reads as none"))
+        << ::testing::PrintToString(log.Texts(LogType::Error));
     ASSERT_NE(db.FindFailed("bad"), nullptr) << "still allocated, for what copied a reference to it";
 }
 
