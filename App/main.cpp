@@ -2,6 +2,7 @@
 // step until a frame limit or until the content asks to quit.
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -43,9 +44,9 @@ Runs the game headless from a content folder.
   --quiet                log nothing but errors
   --help                 print this text and exit
 
-Exit status: 0 when the run went as asked; 1 when it hit an error it could not recover from (a
-scene that failed to load, a level that could not be played, a save that could not be written);
-2 for a bad command line.
+Exit status: 0 when the run went as asked; 1 when it hit an error it could not recover from (content
+that did not load whole, no save system, a level that could not be played, an exception that escaped
+a frame, a save that could not be written); 2 for a bad command line.
 )";
 
 [[noreturn]] void BadArgument(const std::string& message) {
@@ -63,6 +64,22 @@ T ParseNumber(const std::string& option, std::string_view text) {
                                 std::is_integral_v<T> ? "a whole number" : "a number"));
     }
     return value;
+}
+
+// After start-up: whether the run can be played; when not, the error says why.
+bool Playable(const Engine::Runtime& runtime) {
+    bool playable = true;
+    if (runtime.ContentFailures() > 0) {
+        Engine::Log::Error("The content did not load whole (see above); the run ends after the closing save");
+        playable = false;
+    }
+    if (!Tavrin::Saving::Runtime::SaveSystem::Container()) {
+        Engine::Log::Error(
+            "No save system started (ProjectSettings/SaveSystem.json is missing or not among the "
+            "sub-systems), so no progress would be kept; the run ends");
+        playable = false;
+    }
+    return playable;
 }
 
 } // namespace
@@ -86,7 +103,12 @@ int main(int argc, char** argv) {
         if (arg == "--content") {
             content = next();
         } else if (arg == "--storage") {
-            Engine::Platform::SetPersistentDataPath(next());
+            const std::string storage = next();
+            if (std::error_code ec; storage.empty() || (std::filesystem::exists(storage, ec) &&
+                                                        !std::filesystem::is_directory(storage, ec))) {
+                BadArgument(fmt::format("--storage: '{0}' is not a folder", storage));
+            }
+            Engine::Platform::SetPersistentDataPath(storage);
         } else if (arg == "--frames") {
             frames = ParseNumber<long>(arg, next());
             if (frames <= 0) {
@@ -146,15 +168,18 @@ int main(int argc, char** argv) {
     ShotLog shots;
     LevelCompleter completer(completeLevels);
     Engine::InputSystem& input = runtime.System<Engine::InputSystem>();
+    const bool playable = Playable(runtime);
     long frame = 0;
-    for (; frame < frames && !runtime.QuitRequested(); ++frame) {
-        script.Feed(input, frame);
-        runtime.Step(step);
-        completer.Step(runtime);
+    for (; playable && frame < frames && !runtime.QuitRequested(); ++frame) {
+        runtime.RunFrame([&] {
+            script.Feed(input, frame);
+            runtime.Step(step);
+            completer.Step(runtime);
+        });
     }
     Engine::Log::Info(
         fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));
-    bool failed = completer.Failed();
+    bool failed = !playable || runtime.FrameEscaped() || completer.Failed();
     if (!failed && !completer.Finished()) {
         Engine::Log::Error(
             fmt::format("The frames ran out after {0} of {1} completions", completer.Done(), completeLevels));
@@ -162,6 +187,11 @@ int main(int argc, char** argv) {
     }
     if (runtime.SceneLoadFailures() > 0) {
         Engine::Log::Error(fmt::format("{0} scene load(s) failed in this run", runtime.SceneLoadFailures()));
+        failed = true;
+    }
+    if (playable && runtime.ContentFailures() > 0) {
+        Engine::Log::Error(
+            fmt::format("{0} scene(s) of this run did not load whole", runtime.ContentFailures()));
         failed = true;
     }
     RunHash hash;

@@ -34,6 +34,24 @@ void ForEachAssetReference(const nlohmann::json& j, F&& f) {
     }
 }
 
+// Empties the fields of the component that hold an asset that failed to load; false when any did.
+bool EmptyFailedReferences(Component& c, const std::string& where) {
+    const TypeInfo& type = c.Type();
+    void* object = type.FromReflectable(&c);
+    bool none = true;
+    for (const FieldInfo& f : type.Fields()) {
+        const auto* asset =
+            f.getObject ? dynamic_cast<const Asset*>(f.getObject(f.Address(object))) : nullptr;
+        if (asset && asset->LoadFailed()) {
+            Log::Error(fmt::format("{0}: {1}.{2}: the asset {3} did not load; the reference reads as none",
+                                   where, type.FullName(), f.name, asset->Guid()));
+            f.setObject(f.Address(object), nullptr);
+            none = false;
+        }
+    }
+    return none;
+}
+
 } // namespace
 
 AssetDatabase::AssetDatabase() = default;
@@ -50,6 +68,15 @@ Asset* AssetDatabase::Find(const std::string& guid) const {
 Asset* AssetDatabase::FindByName(const std::string& name) const {
     for (auto& a : m_assets) {
         if (a->Name() == name) {
+            return a.get();
+        }
+    }
+    return nullptr;
+}
+
+Asset* AssetDatabase::FindFailed(const std::string& guid) const {
+    for (auto& a : m_failed) {
+        if (a->Guid() == guid) {
             return a.get();
         }
     }
@@ -126,7 +153,9 @@ bool AssetDatabase::LoadFolder(const std::filesystem::path& root) {
             it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file() && p.extension() == ".json" && p.filename() != "Project.json") {
+        // A pipe or a device under a content name is read too, to fail by name rather than be missed.
+        std::error_code kind;
+        if (!it->is_directory(kind) && p.extension() == ".json" && p.filename() != "Project.json") {
             files.push_back(p);
         }
     }
@@ -226,6 +255,8 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
     }
     // How many templates are being built inside one another right now; each adds stack.
     int nesting = 0;
+    // Asset references of the reads that succeeded, to empty those whose asset fails later.
+    std::vector<AssetUse> uses;
     std::function<void(Pending&)> readOne = [&](Pending& p) {
         if (p.read) {
             return;
@@ -239,6 +270,8 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
         }
         ctx.resolveAsset = [this](const std::string& guid) { return Find(guid); };
         ctx.isSkipped = [&skipped](const std::string& guid) { return skipped.count(guid) != 0; };
+        std::vector<AssetUse> used;
+        ctx.uses = &used;
         ctx.readTemplate = [&](Asset* prefab) {
             auto it = templates.find(prefab);
             if (it == templates.end()) {
@@ -264,16 +297,26 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
                 ReadContext::Scope s(ctx, "root");
                 prefab->SetRoot(ContentLoader::BuildRoot((*p.json)["root"], nullptr, ctx));
             }
-            Detail::ReadFieldsOf(type, type.FromReflectable(p.asset), *p.json, ctx);
+            if (dynamic_cast<Prefab*>(p.asset)) {
+                Detail::ReadFieldsOf(type, type.FromReflectable(p.asset), *p.json, ctx,
+                                     {"guid", "name", "root"});
+            } else {
+                Detail::ReadFieldsOf(type, type.FromReflectable(p.asset), *p.json, ctx, {"guid", "name"});
+            }
             auto fixups = std::move(ctx.fixups);
             for (auto& f : fixups) {
                 f();
             }
+            uses.insert(uses.end(), std::make_move_iterator(used.begin()),
+                        std::make_move_iterator(used.end()));
+            ok = ctx.errors == 0 && ok;
         } catch (const ContentError& e) {
             Log::Error(e.what());
             if (auto* prefab = dynamic_cast<Prefab*>(p.asset)) {
                 prefab->SetLoadError(e.what());
             }
+            // What is read after it finds it failed; what was read before is emptied at the end.
+            p.asset->MarkLoadFailed();
             p.failed = true;
             ok = false;
         }
@@ -327,7 +370,34 @@ bool AssetDatabase::LoadJson(const std::vector<std::pair<std::string, nlohmann::
             readOne(p);
         }
     }
-    // A failed asset leaves the index but stays allocated: others read earlier may point at it.
+    // References read before their asset failed read as none, like those read after.
+    for (AssetUse& use : uses) {
+        if (use.asset->LoadFailed()) {
+            Log::Error(fmt::format("{0}: {1}: the asset {2} did not load; the reference reads as none",
+                                   use.file, use.pointer, use.asset->Guid()));
+            use.clear();
+        }
+    }
+    // A template built into another while read copied the references of its objects; those the
+    // components hold directly are emptied too.
+    for (auto& p : pending) {
+        auto* prefab = dynamic_cast<Prefab*>(p.asset);
+        if (p.failed || !prefab || !prefab->Root()) {
+            continue;
+        }
+        prefab->Root()->VisitHierarchy(
+            [&](SceneObject* o) {
+                for (auto& c : o->Components()) {
+                    ok = EmptyFailedReferences(*c,
+                                               fmt::format("{0}: {1} (object \"{2}\")", p.file,
+                                                           p.pointer.empty() ? "/" : p.pointer, o->Name())) &&
+                         ok;
+                }
+            },
+            true);
+    }
+    // A failed asset leaves the index but stays allocated: a reference deeper in a copied component
+    // (in a list, say) may still point at it.
     for (auto& p : pending) {
         if (p.failed) {
             Quarantine(p.asset);

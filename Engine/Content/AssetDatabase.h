@@ -43,6 +43,9 @@ public:
         return out;
     }
     Asset* FindByName(const std::string& name) const;
+    // An asset of the content that failed to load (kept, as what was read before it may point at
+    // it); null when none has that GUID.
+    Asset* FindFailed(const std::string& guid) const;
     const std::vector<std::unique_ptr<Asset>>& All() const { return m_assets; }
 
     // Makes an asset in code; it gets a fresh GUID when none is given, then its enable hook runs.

@@ -1,9 +1,13 @@
 #include "Engine/Content/ContentLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <functional>
-#include <sstream>
 
 #include "Engine/Content/Prefab.h"
 #include "Engine/Core/Runtime.h"
@@ -12,36 +16,37 @@
 namespace Engine {
 
 namespace {
-// Follows the parser through the document, so errors the parser raises inside a value can name
-// where it lies; refuses nesting that the recursive readers after it could not survive.
+// Builds the document as the plain parser does while following where it is, so errors the parser
+// raises inside a value can name where it lies; refuses nesting that the recursive readers after
+// it could not survive. (The parser's own callback form costs time with the square of an array's
+// length.)
 class JsonWalk {
 public:
-    explicit JsonWalk(const std::string& file) : m_file(file) {}
+    using Json = nlohmann::json;
 
-    bool operator()(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            if (depth >= ContentLoader::MaxJsonDepth) {
-                throw ContentError(fmt::format("{0}: {1}: nested deeper than {2} levels", m_file, Pointer(),
-                                               ContentLoader::MaxJsonDepth));
-            }
-            m_levels.push_back({event == Event::array_start, 0, {}});
-            break;
-        case Event::key:
-            m_levels.back().key = parsed.get<std::string>();
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            m_levels.pop_back();
-            Next();
-            break;
-        case Event::value:
-            Next();
-            break;
-        }
-        return true;
+    JsonWalk(Json& root, const std::string& file) : m_dom(root), m_file(file) {}
+
+    bool null() { return Value(m_dom.null()); }
+    bool boolean(bool v) { return Value(m_dom.boolean(v)); }
+    bool number_integer(Json::number_integer_t v) { return Value(m_dom.number_integer(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value(m_dom.number_unsigned(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) {
+        return Value(m_dom.number_float(v, text));
+    }
+    bool string(Json::string_t& v) { return Value(m_dom.string(v)); }
+    bool binary(Json::binary_t& v) { return Value(m_dom.binary(v)); }
+    bool start_object(std::size_t n) { return Open(false) && m_dom.start_object(n); }
+    bool key(Json::string_t& k) {
+        m_levels.back().key = k;
+        return m_dom.key(k);
+    }
+    bool end_object() { return Close(m_dom.end_object()); }
+    bool start_array(std::size_t n) { return Open(true) && m_dom.start_array(n); }
+    bool end_array() { return Close(m_dom.end_array()); }
+    // Passed on with its own type (a parse error, a number out of range), which the reader tells apart.
+    template <typename Error>
+    bool parse_error(std::size_t position, const std::string& token, const Error& e) {
+        return m_dom.parse_error(position, token, e);
     }
 
     std::string Pointer() const {
@@ -58,12 +63,26 @@ private:
         std::size_t index;
         std::string key;
     };
-    void Next() {
+    bool Open(bool array) {
+        if (m_levels.size() >= static_cast<std::size_t>(ContentLoader::MaxJsonDepth)) {
+            throw ContentError(fmt::format("{0}: {1}: nested deeper than {2} levels", m_file, Pointer(),
+                                           ContentLoader::MaxJsonDepth));
+        }
+        m_levels.push_back({array, 0, {}});
+        return true;
+    }
+    bool Close(bool ok) {
+        m_levels.pop_back();
+        return Value(ok);
+    }
+    bool Value(bool ok) {
         if (!m_levels.empty() && m_levels.back().array) {
             ++m_levels.back().index;
         }
+        return ok;
     }
 
+    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
     const std::string& m_file;
     std::vector<Level> m_levels;
 };
@@ -85,16 +104,13 @@ int HierarchyHeight(const SceneObject& root) {
 } // namespace
 
 nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ContentError(fmt::format("{0}: cannot open the file", file.string()));
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     const std::string name = file.string();
-    JsonWalk walk(name);
+    const std::string text = ReadContentFile(file);
+    nlohmann::json root;
+    JsonWalk walk(root, name);
     try {
-        return nlohmann::json::parse(buffer.str(), std::ref(walk));
+        nlohmann::json::sax_parse(text, &walk);
+        return root;
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(fmt::format("{0}: malformed JSON at byte {1}: {2}", name, e.byte, e.what()));
     } catch (const nlohmann::json::out_of_range&) {
@@ -102,6 +118,45 @@ nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(fmt::format("{0}: {1}: {2}", name, walk.Pointer(), e.what()));
     }
+}
+
+std::string ContentLoader::ReadContentFile(const std::filesystem::path& file) {
+    // Opened without blocking and read only when it is a file: a pipe or a device in its place
+    // would wait for ever or never end.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw ContentError(
+            fmt::format("{0}: cannot open the file: {1}", file.string(), std::strerror(errno)));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        const char* kind = S_ISDIR(st.st_mode)                          ? "a folder"
+                           : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                        : "something other than a file";
+        throw ContentError(fmt::format("{0}: is {1}, not a file", file.string(), kind));
+    }
+    std::string text;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw ContentError(
+                fmt::format("{0}: cannot read the file: {1}", file.string(), std::strerror(error)));
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 void ContentLoader::ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, ReadContext& ctx) {
@@ -184,12 +239,21 @@ void ContentLoader::ApplyOverrides(SceneObject& o, const nlohmann::json& overrid
             ReadContext::Scope se(ctx, "enabled");
             Serializer<bool>::Read(comp->m_enabled, oj["enabled"], ctx);
         }
-        Detail::ReadFieldsOf(*type, type->FromReflectable(comp), oj, ctx);
+        Detail::ReadFieldsOf(*type, type->FromReflectable(comp), oj, ctx, {"$type", "$path", "enabled"});
+    }
+}
+
+void ContentLoader::CountLimited(const TypeInfo& type, Made& made, ReadContext& ctx) {
+    for (const TypeInfo* t = &type; t; t = t->Base()) {
+        if (t->MostPerLoad() > 0 && ++made.limited[t] > t->MostPerLoad()) {
+            ctx.Fail(fmt::format("more than {0} {1} components in one file, more than a level needs",
+                                 t->MostPerLoad(), t->FullName()));
+        }
     }
 }
 
 SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* parent, int depth,
-                                        SceneData* scene, ReadContext& ctx, IdMap& ids) {
+                                        SceneData* scene, ReadContext& ctx, Made& made) {
     if (!j.is_object()) {
         ctx.Fail("expected an object");
     }
@@ -199,21 +263,47 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
     SceneObject* o = nullptr;
     if (j.contains("prefab")) {
         ReadContext::Scope s(ctx, "prefab");
-        Prefab* prefab = nullptr;
-        Serializer<Prefab*>::Read(prefab, j["prefab"], ctx);
-        if (prefab && !prefab->Root() && ctx.readTemplate) {
+        // Resolved by hand: a template that did not load is named with its own error below.
+        const std::string guid = Detail::AssetGuidOf(j["prefab"], ctx);
+        Asset* named = ctx.resolveAsset ? ctx.resolveAsset(guid) : nullptr;
+        if (!named && ctx.isSkipped && ctx.isSkipped(guid)) {
+            ctx.Fail(fmt::format("the template {0} is of a type this program does not know", guid));
+        }
+        if (!named) {
+            ctx.Fail(fmt::format("no asset with GUID {0}", guid));
+        }
+        auto* prefab = dynamic_cast<Prefab*>(named);
+        if (!prefab) {
+            ctx.Fail(fmt::format("asset {0} is a {1}, not a {2}", guid, named->Type().FullName(),
+                                 TypeOf<Prefab>().FullName()));
+        }
+        if (!prefab->Root() && ctx.readTemplate) {
             ctx.readTemplate(prefab);
         }
-        if (prefab && !prefab->Root() && !prefab->LoadError().empty()) {
+        if (prefab->LoadFailed() || (!prefab->Root() && !prefab->LoadError().empty())) {
             ctx.Fail(fmt::format("the template {0} did not load: {1}", prefab->Guid(), prefab->LoadError()));
         }
-        if (!prefab || !prefab->Root()) {
+        if (!prefab->Root()) {
             ctx.Fail("the template is empty");
         }
         if (depth - 1 + HierarchyHeight(*prefab->Root()) > MaxObjectDepth) {
             ctx.Fail(fmt::format("the template's objects would nest deeper than {0} levels", MaxObjectDepth));
         }
         o = Runtime::Current().CloneSuspended(*prefab->Root(), parent, scene);
+        try {
+            o->VisitHierarchy(
+                [&](SceneObject* each) {
+                    for (auto& c : each->Components()) {
+                        CountLimited(c->Type(), made, ctx);
+                    }
+                },
+                true);
+        } catch (...) {
+            if (!parent) {
+                delete o;
+            }
+            throw;
+        }
     } else {
         o = new SceneObject();
         o->m_name = "New Object";
@@ -241,7 +331,7 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
             ReadContext::Scope s(ctx, "id");
             std::string id;
             Serializer<std::string>::Read(id, j["id"], ctx);
-            if (!ids.emplace(id, o).second) {
+            if (!made.ids.emplace(id, o).second) {
                 ctx.Fail(fmt::format("the id \"{0}\" is used twice", id));
             }
         }
@@ -250,6 +340,10 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
             const auto& comps = j["components"];
             if (!comps.is_array()) {
                 ctx.Fail("expected an array of components");
+            }
+            if (o->m_components.size() - 1 + comps.size() > MaxComponentsPerObject) {
+                ctx.Fail(fmt::format("{0} components on one object, more than the {1} an object may carry",
+                                     o->m_components.size() - 1 + comps.size(), MaxComponentsPerObject));
             }
             for (std::size_t i = 0; i < comps.size(); ++i) {
                 ReadContext::Scope sc(ctx, std::to_string(i));
@@ -268,9 +362,14 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
                     ReadContext::Scope st(ctx, "$type");
                     ctx.Fail(fmt::format("\"{0}\" is not a component that can be created", typeName));
                 }
-                std::unique_ptr<Reflectable> made = type->Create();
-                auto* comp = dynamic_cast<Component*>(made.get());
-                made.release();
+                if (type->DisallowMultiple() && o->GetComponent(*type)) {
+                    ReadContext::Scope st(ctx, "$type");
+                    ctx.Fail(fmt::format("a second \"{0}\" on one object; only one is allowed", typeName));
+                }
+                CountLimited(*type, made, ctx);
+                std::unique_ptr<Reflectable> instance = type->Create();
+                auto* comp = dynamic_cast<Component*>(instance.get());
+                instance.release();
                 comp->m_owner = o;
                 o->m_components.emplace_back(comp);
                 if (cj.contains("enabled")) {
@@ -281,11 +380,11 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
                     ReadContext::Scope sid(ctx, "id");
                     std::string id;
                     Serializer<std::string>::Read(id, cj["id"], ctx);
-                    if (!ids.emplace(id, comp).second) {
+                    if (!made.ids.emplace(id, comp).second) {
                         ctx.Fail(fmt::format("the id \"{0}\" is used twice", id));
                     }
                 }
-                Detail::ReadFieldsOf(*type, type->FromReflectable(comp), cj, ctx);
+                Detail::ReadFieldsOf(*type, type->FromReflectable(comp), cj, ctx, {"id", "enabled"});
             }
         }
         if (j.contains("overrides")) {
@@ -303,7 +402,7 @@ SceneObject* ContentLoader::BuildObject(const nlohmann::json& j, SceneObject* pa
             }
             for (std::size_t i = 0; i < children.size(); ++i) {
                 ReadContext::Scope sc(ctx, std::to_string(i));
-                BuildObject(children[i], o, depth + 1, scene, ctx, ids);
+                BuildObject(children[i], o, depth + 1, scene, ctx, made);
             }
         }
     });
@@ -329,19 +428,19 @@ SceneObject* ContentLoader::BuildRoot(const nlohmann::json& object, SceneData* s
 std::vector<SceneObject*> ContentLoader::Build(const std::vector<const nlohmann::json*>& objects,
                                                bool indexed, SceneData* scene, ReadContext& ctx) {
     std::vector<SceneObject*> roots;
-    IdMap ids;
+    Made made;
     auto previousResolver = ctx.resolveLocal;
-    ctx.resolveLocal = [&ids](const std::string& id) -> Object* {
-        auto it = ids.find(id);
-        return it == ids.end() ? nullptr : it->second;
+    ctx.resolveLocal = [&made](const std::string& id) -> Object* {
+        auto it = made.ids.find(id);
+        return it == made.ids.end() ? nullptr : it->second;
     };
     try {
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (indexed) {
                 ReadContext::Scope s(ctx, std::to_string(i));
-                roots.push_back(BuildObject(*objects[i], nullptr, 1, scene, ctx, ids));
+                roots.push_back(BuildObject(*objects[i], nullptr, 1, scene, ctx, made));
             } else {
-                roots.push_back(BuildObject(*objects[i], nullptr, 1, scene, ctx, ids));
+                roots.push_back(BuildObject(*objects[i], nullptr, 1, scene, ctx, made));
             }
         }
         auto fixups = std::move(ctx.fixups);

@@ -86,19 +86,27 @@ bool Runtime::LoadContent() {
                 ReadContext::Scope s(ctx, "fixedDeltaTime");
                 float step = 0;
                 Serializer<float>::Read(step, j["fixedDeltaTime"], ctx);
-                // Zero would switch physics off without a word; the default stays instead.
-                if (!(step > 0) || !std::isfinite(step)) {
-                    ctx.Fail(fmt::format(
-                        "the fixed time step fixedDeltaTime must be above 0 seconds, not {0}", step));
+                // Zero would switch physics off, and steps far off a frame's length make a frame
+                // step almost never or more often than it can; the default stays instead.
+                if (!(step >= MinFixedDelta && step <= MaxFixedDelta)) {
+                    ctx.Error(fmt::format(
+                        "the fixed time step fixedDeltaTime must be from {0} to {1} seconds, not "
+                        "{2}; it stays {3}",
+                        MinFixedDelta, MaxFixedDelta, j["fixedDeltaTime"].dump(), m_time.fixedDelta));
+                } else {
+                    m_time.fixedDelta = step;
                 }
-                m_time.fixedDelta = step;
             }
+            ok = ctx.errors == 0 && ok;
         } catch (const ContentError& e) {
             Log::Error(e.what());
             ok = false;
         }
     }
     ok = m_assets->LoadFolder(m_settings.contentRoot) && ok;
+    if (!ok) {
+        ++m_contentFailures;
+    }
     return ok;
 }
 
@@ -115,6 +123,7 @@ bool Runtime::Boot() {
     }
     try {
         Startup::Run(StartupPhase::AfterCodeLoaded);
+        // What did not load is logged and counted (ContentFailures); the game starts on the rest.
         LoadContent();
         Startup::Run(StartupPhase::BeforeFirstScene);
         if (m_settings.buildScenes.empty()) {
@@ -198,6 +207,14 @@ void Runtime::Step(float realDelta) {
     SweepRoutines();
     ProcessDestroyQueue();
     CompactLists();
+}
+
+void Runtime::Escaped(const std::exception* e) {
+    m_frameEscaped = true;
+    m_quitRequested = true;
+    const std::string type = e ? TypeRegistry::DemangledName(typeid(*e)) : "An exception of unknown type";
+    Log::Write(LogType::Exception,
+               fmt::format("{0} escaped frame {1}: {2}", type, m_time.frame, e ? e->what() : "(no message)"));
 }
 
 void Runtime::PhysicsStep() {

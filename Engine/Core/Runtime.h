@@ -67,6 +67,10 @@ struct RuntimeSettings {
 // loaded together).
 class Runtime {
 public:
+    /// The fixed time step Project.json may set, in seconds.
+    static constexpr float MinFixedDelta = 0.0001f;
+    static constexpr float MaxFixedDelta = 1.0f;
+
     explicit Runtime(RuntimeSettings settings = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -78,14 +82,25 @@ public:
     // Start-up: the three hook phases around loading the content and the first build scene.
     // False (with the error logged) when a hook or the first scene failed.
     bool Boot();
-    // Loads every asset under the content root. Boot calls it; tests may call it alone.
+    // Loads every asset under the content root. Boot calls it; tests may call it alone. False when
+    // a file did not load whole (each fault logged with its file and pointer).
     bool LoadContent();
     void Step(float realDeltaSeconds);
+    // One frame of a program's loop: its Step and the program's own work around it (an autoplay,
+    // say). Hooks and routines keep the error rule inside Step; whatever escapes the frame is logged
+    // with its type and message and asks to quit, and FrameEscaped() turns true, so the program
+    // ends the run through Shutdown, which writes the closing save. False when something escaped.
+    template <typename F>
+    bool RunFrame(F&& frame);
+    bool FrameEscaped() const { return m_frameEscaped; }
     // Sends the quit notification, then destroys every object, persistent ones included.
     void Shutdown();
     bool IsShutDown() const { return m_shutDown; }
     // Scene loads of this run that failed (each logged with its error).
     int SceneLoadFailures() const { return m_sceneLoadFailures; }
+    // Content loads of this run that did not load whole: the start-up's asset load when any asset
+    // file (or Project.json) had a fault, and each scene that loaded with faults left out.
+    int ContentFailures() const { return m_contentFailures; }
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
     void SendPause(bool paused);
@@ -213,6 +228,8 @@ private:
     Scene LoadSceneNow(const std::string& path, SceneLoadMode mode);
     void UnloadSceneNow(int handle);
     void ForEachActiveComponent(const std::function<void(Component*)>& f);
+    // Logs what escaped a frame (null: not a std::exception) and asks to quit.
+    void Escaped(const std::exception* e);
 
     RuntimeSettings m_settings;
     TimeState m_time;
@@ -225,6 +242,8 @@ private:
     int m_activeScene = 0;
     int m_nextSceneHandle = 1;
     int m_sceneLoadFailures = 0;
+    int m_contentFailures = 0;
+    bool m_frameEscaped = false;
     std::vector<SceneOp> m_sceneOps;
 
     UpdateList m_lists[ListCount];
@@ -255,6 +274,19 @@ private:
 #include "Engine/Core/Log.h"
 
 namespace Engine {
+template <typename F>
+bool Runtime::RunFrame(F&& frame) {
+    try {
+        frame();
+        return true;
+    } catch (const std::exception& e) {
+        Escaped(&e);
+    } catch (...) {
+        Escaped(nullptr);
+    }
+    return false;
+}
+
 template <typename F>
 void Runtime::Guard(F&& f) {
     try {

@@ -115,12 +115,19 @@ Scene Runtime::LoadSceneNow(const std::string& path, SceneLoadMode mode) {
         nlohmann::json j = ContentLoader::ReadJsonFile(file);
         ReadContext ctx;
         ctx.file = file.string();
-        ctx.resolveAsset = [this](const std::string& guid) { return m_assets->Find(guid); };
+        // One that failed to load is found too, to read as none with its own error.
+        ctx.resolveAsset = [this](const std::string& guid) {
+            Asset* a = m_assets->Find(guid);
+            return a ? a : m_assets->FindFailed(guid);
+        };
         if (!j.is_object() || !j.contains("objects")) {
             ctx.Fail("a scene needs an \"objects\" array");
         }
         ReadContext::Scope s(ctx, "objects");
         roots = ContentLoader::BuildObjects(j["objects"], data.get(), ctx);
+        if (ctx.errors > 0) {
+            ++m_contentFailures;
+        }
     } catch (const std::exception& e) {
         ++m_sceneLoadFailures;
         Log::Error(fmt::format("Scene '{0}' couldn't be loaded: {1}", path, e.what()));

@@ -3,9 +3,11 @@
 #include <array>
 #include <concepts>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +24,15 @@ namespace Engine {
 
 class SceneObject;
 class Component;
+
+// An asset reference a read has set, and how to empty it: the loader empties those whose asset
+// fails to load after the reference was read.
+struct AssetUse {
+    const Asset* asset = nullptr;
+    std::string file;
+    std::string pointer;
+    std::function<void()> clear;
+};
 
 // Where a read is in its file, for error messages, plus how references are resolved.
 struct ReadContext {
@@ -40,9 +51,21 @@ struct ReadContext {
     std::function<void(Asset* prefab)> readTemplate;
     // Reference fix-ups run after every object of the load exists.
     std::vector<std::function<void()>> fixups;
+    // Where asset references are noted (NoteUse); null when nobody asks.
+    std::vector<AssetUse>* uses = nullptr;
+    // How many errors Error reported: the read went past them, with what they concern left empty
+    // or at its default, so the file did not load whole.
+    int errors = 0;
 
     std::string Pointer() const;
+    // Malformed input the read cannot go past: throws a ContentError naming the file and pointer.
     [[noreturn]] void Fail(const std::string& message) const;
+    // A fault the read goes past: logged as an error naming the file and pointer, and counted.
+    void Error(const std::string& message);
+    // Something the read ignores that may be a mistake: logged as a warning naming the file and pointer.
+    void Warn(const std::string& message) const;
+    // Notes a reference to the asset at the current pointer; clear empties it.
+    void NoteUse(const Asset* asset, std::function<void()> clear);
 
     struct Scope {
         ReadContext& ctx;
@@ -74,12 +97,26 @@ struct IsVector : std::false_type {};
 template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-void ReadFieldsOf(const TypeInfo& type, void* object, const nlohmann::json& in, ReadContext& ctx);
+/// Most entries a list in content may hold; authored lists stay below a hundred.
+inline constexpr std::size_t MaxListLength = 65536;
+
+// Reads the keys of in that are fields of type. Keys starting with '$' and those in handled (read
+// by the caller) are skipped; any other unknown key is a warning naming the nearest field. A number
+// outside its field's range is an error, and the field keeps its value.
+void ReadFieldsOf(const TypeInfo& type, void* object, const nlohmann::json& in, ReadContext& ctx,
+                  std::initializer_list<std::string_view> handled = {});
 void WriteFieldsOf(const TypeInfo& type, const void* object, nlohmann::json& out, WriteContext& ctx);
 void CopyFieldsOf(const TypeInfo& type, void* dst, const void* src, CloneContext& ctx);
 std::string TypeNameOfJson(const nlohmann::json& j);
 Object* ResolveRefTarget(const nlohmann::json& in, ReadContext& ctx, const std::type_info& want,
                          bool (*accepts)(Object*));
+// The GUID of an asset reference: a string or {"$asset": guid}.
+std::string AssetGuidOf(const nlohmann::json& in, ReadContext& ctx);
+// The asset a reference names, or null (with the error reported) when it names one that failed to
+// load, whose type this program lacks, or that accepts refuses (want names the kind wanted).
+// A GUID no asset has is a failure.
+Asset* ResolveAsset(const nlohmann::json& in, ReadContext& ctx, const std::string& want,
+                    bool (*accepts)(const Asset*));
 nlohmann::json WriteRef(const Object* target, WriteContext& ctx);
 } // namespace Detail
 
@@ -276,6 +313,10 @@ struct Serializer<std::vector<T, A>> {
         if (!in.is_array()) {
             ctx.Fail(fmt::format("expected an array, found {0}", Detail::TypeNameOfJson(in)));
         }
+        if (in.size() > Detail::MaxListLength) {
+            ctx.Fail(fmt::format("a list of {0} entries, more than the {1} a list may hold", in.size(),
+                                 Detail::MaxListLength));
+        }
         v.clear();
         v.resize(in.size());
         std::size_t kept = 0;
@@ -344,36 +385,20 @@ struct Serializer<T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     static void Write(T* const& v, nlohmann::json& out, WriteContext&) {
         out = v ? nlohmann::json(v->Guid()) : nlohmann::json(nullptr);
     }
+    // What reads as none leaves a list (the list leaves the entry out).
     static void Read(T*& v, const nlohmann::json& in, ReadContext& ctx) {
+        v = nullptr;
         if (in.is_null()) {
-            v = nullptr;
             return;
         }
-        std::string guid;
-        if (in.is_string()) {
-            guid = in.get<std::string>();
-        } else if (in.is_object() && in.contains("$asset") && in["$asset"].is_string()) {
-            guid = in["$asset"].get<std::string>();
-        } else {
-            ctx.Fail("expected an asset GUID");
-        }
-        Asset* a = ctx.resolveAsset ? ctx.resolveAsset(guid) : nullptr;
+        Asset* a = Detail::ResolveAsset(in, ctx, TypeOf<T>().FullName(),
+                                        [](const Asset* x) { return dynamic_cast<const T*>(x) != nullptr; });
         if (!a) {
-            // A program without an area reads the rest of the content: what names that area's
-            // assets reads as none, and lists leave them out.
-            if (ctx.isSkipped && ctx.isSkipped(guid)) {
-                v = nullptr;
-                ctx.readSkipped = true;
-                return;
-            }
-            ctx.Fail(fmt::format("no asset with GUID {0}", guid));
+            ctx.readSkipped = true;
+            return;
         }
-        T* typed = dynamic_cast<T*>(a);
-        if (!typed) {
-            ctx.Fail(fmt::format("asset {0} is a {1}, not a {2}", guid, a->Type().FullName(),
-                                 TypeOf<T>().FullName()));
-        }
-        v = typed;
+        v = dynamic_cast<T*>(a);
+        ctx.NoteUse(a, [&v] { v = nullptr; });
     }
     static void Copy(T*& d, T* const& s, CloneContext& ctx) {
         auto* mapped = ctx.Remap(s);
@@ -401,6 +426,9 @@ struct Serializer<Ref<T>> {
             Object* target = Detail::ResolveRefTarget(
                 in, ctx, typeid(T), [](Object* o) { return dynamic_cast<T*>(o) != nullptr; });
             field->Reset(dynamic_cast<T*>(target));
+            if (auto* asset = dynamic_cast<const Asset*>(target)) {
+                ctx.NoteUse(asset, [field] { field->Reset(); });
+            }
             ctx.path = saved;
         });
     }

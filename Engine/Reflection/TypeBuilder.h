@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -141,6 +142,16 @@ public:
         return *this;
     }
 
+    // The numbers the last field can use; content giving others is refused with an error and the
+    // field keeps its value. The upper end defaults to the largest float.
+    TypeBuilder& Range(double min, double max = std::numeric_limits<float>::max()) {
+        if (!m_info.m_ownFields.empty()) {
+            m_info.m_ownFields.back().min = min;
+            m_info.m_ownFields.back().max = max;
+        }
+        return *this;
+    }
+
     // A marker on the last field, read by other layers through FieldInfo::HasTag.
     TypeBuilder& Tag(std::string tag) {
         if (!m_info.m_ownFields.empty()) {
@@ -172,6 +183,12 @@ public:
     }
     TypeBuilder& DisallowMultiple() {
         m_info.m_disallowMultiple = true;
+        return *this;
+    }
+    // Most components of this type one scene or template file may make: a limit for what costs
+    // more with each other one, well above what a real level holds.
+    TypeBuilder& MostPerLoad(int count) {
+        m_info.m_mostPerLoad = count;
         return *this;
     }
 

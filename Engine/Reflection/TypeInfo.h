@@ -41,6 +41,9 @@ struct FieldInfo {
     Object* (*getObject)(const void* field) = nullptr;
     bool (*setObject)(void* field, Object* object) = nullptr;
     const TypeInfo* declaringType = nullptr;
+    // The numbers the field can use (each part of a vector, for vectors); content outside them
+    // is refused and the field keeps its value.
+    std::optional<double> min, max;
 
     bool Matches(std::string_view n) const;
     bool HasTag(std::string_view tag) const;
@@ -108,6 +111,9 @@ public:
     bool UsesPhysicsStep() const { return m_usesPhysicsStep; }
     bool UsesGui() const { return m_usesGui; }
     bool DisallowMultiple() const { return m_disallowMultiple; }
+    // Most components of this type (or derived from it) one scene or template file may make; 0 for
+    // no limit.
+    int MostPerLoad() const { return m_mostPerLoad; }
 
 private:
     friend class TypeRegistry;
@@ -137,6 +143,7 @@ private:
     std::vector<std::type_index> m_required;
     bool m_usesUpdate = false, m_usesLateUpdate = false, m_usesPhysicsStep = false, m_usesGui = false;
     bool m_disallowMultiple = false;
+    int m_mostPerLoad = 0;
 };
 
 } // namespace Engine

@@ -332,23 +332,48 @@ ENGINE_REFLECT(Holder) {
         .Field("tuning", &Holder::tuning);
 }
 
-TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndFailedAssetsStayAllocated) {
+TEST_F(ContentTest, TemplateReferencesResolveInAnyFileOrderAndReferencesToFailedAssetsReadAsNoneCopiesToo) {
     AssetDatabase db;
     bool ok = db.LoadJson(
-        {{"a.json",
-          nlohmann::json::parse(R"({"$type": "Tests.Holder", "guid": "h", "templateRoot": {"$asset": "p"},
-                                              "tuning": "bad"})")},
+        {{"a.json", nlohmann::json::parse(R"({"assets": [
+              {"$type": "Tests.Holder", "guid": "h", "templateRoot": {"$asset": "p"}, "tuning": "bad"},
+              {"$type": "Tests.Holder", "guid": "early", "tuning": "bad"}]})")},
          {"b.json",
           nlohmann::json::parse(R"({"$type": "Engine.Prefab", "guid": "p", "root": {"name": "Shell"}})")},
-         {"c.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "bad", "level": "x"})")}});
+         {"c.json", nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "bad", "level": "x"})")},
+         // A template holding the reference, and one built on it that copies it while read.
+         {"d.json", nlohmann::json::parse(R"({"assets": [
+              {"$type": "Engine.Prefab", "guid": "outer", "root": {"name": "Outer", "children": [{"prefab": "inner"}]}},
+              {"$type": "Engine.Prefab", "guid": "inner",
+               "root": {"name": "Inner", "components": [{"$type": "Tests.Everything", "_tuning": "bad"}]}}]})")}});
     EXPECT_FALSE(ok);
     auto* holder = db.Find<Holder>("h");
     ASSERT_NE(holder, nullptr);
     ASSERT_NE(holder->templateRoot.Get(), nullptr);
     EXPECT_EQ(holder->templateRoot->Name(), "Shell");
     EXPECT_EQ(db.Find("bad"), nullptr) << "a failed asset leaves the index";
-    ASSERT_NE(holder->tuning, nullptr) << "read before its target failed";
-    EXPECT_EQ(holder->tuning->level, 3) << "and still allocated";
+    // Whether read before its target failed (the first, which names no template) or after it.
+    for (const char* guid : {"early", "h"}) {
+        SCOPED_TRACE(guid);
+        EXPECT_EQ(db.Find<Holder>(guid)->tuning, nullptr);
+    }
+    for (const char* place : {"a.json: /assets/0/tuning", "a.json: /assets/1/tuning"}) {
+        EXPECT_TRUE(log.Contains(
+            LogType::Error, std::string(place) + ": the asset bad did not load; the reference reads as none"))
+            << place << ::testing::PrintToString(log.Texts(LogType::Error));
+    }
+    for (const char* guid : {"inner", "outer"}) {
+        SCOPED_TRACE(guid);
+        SceneObject* root = db.Find<Prefab>(guid)->Root();
+        ASSERT_NE(root, nullptr);
+        SceneObject* inner = root->Name() == "Inner" ? root : root->Children().front();
+        EXPECT_EQ(inner->GetComponent<Everything>()->tuning, nullptr);
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             "d.json: /assets/0 (object \"Inner\"): Tests.Everything._tuning: the "
+                             "asset bad did not load; the reference reads as none"))
+        << ::testing::PrintToString(log.Texts(LogType::Error));
+    ASSERT_NE(db.FindFailed("bad"), nullptr) << "still allocated, for what copied a reference to it";
 }
 
 // A template whose component names another template's root, the named one in a later file.

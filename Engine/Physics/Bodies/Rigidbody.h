@@ -17,6 +17,9 @@ class TypeBuilder;
 // kinematic bodies follow the transform (or MovePosition/MoveRotation) and push dynamic ones.
 class Rigidbody : public Component {
 public:
+    /// Most bodies one scene or template file may make; the shipped levels stay below 100.
+    static constexpr int MostPerFile = 512;
+
     Rigidbody();
     ~Rigidbody() override;
 

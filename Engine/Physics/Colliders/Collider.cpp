@@ -159,7 +159,8 @@ void BoxCollider::Reflect(TypeBuilder<BoxCollider>& type) {
         .Module("Engine")
         .Base<Collider>()
         .Field("center", &BoxCollider::m_center)
-        .Field("size", &BoxCollider::m_size);
+        .Field("size", &BoxCollider::m_size)
+        .Range(0);
 }
 ENGINE_REFLECT_MEMBER(BoxCollider);
 
@@ -199,7 +200,8 @@ void SphereCollider::Reflect(TypeBuilder<SphereCollider>& type) {
         .Module("Engine")
         .Base<Collider>()
         .Field("center", &SphereCollider::m_center)
-        .Field("radius", &SphereCollider::m_radius);
+        .Field("radius", &SphereCollider::m_radius)
+        .Range(0);
 }
 ENGINE_REFLECT_MEMBER(SphereCollider);
 
@@ -278,7 +280,9 @@ void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& type) {
         .Base<Collider>()
         .Field("center", &CapsuleCollider::m_center)
         .Field("radius", &CapsuleCollider::m_radius)
+        .Range(0)
         .Field("height", &CapsuleCollider::m_height)
+        .Range(0)
         .Field("direction", &CapsuleCollider::m_direction);
 }
 ENGINE_REFLECT_MEMBER(CapsuleCollider);

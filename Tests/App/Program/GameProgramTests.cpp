@@ -1,10 +1,6 @@
 // The game program as a player or a build script runs it: options, messages and exit status.
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -13,80 +9,20 @@
 
 #include <gmock/gmock.h>
 
+#include "ProgramSupport.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using ProgramSupport::GameProgramTest;
+using ProgramSupport::ReadText;
+using ProgramSupport::Result;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The largest input script the program reads.
 constexpr std::size_t InputScriptLimit = std::size_t{1} << 20;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class GameProgramTest : public ::testing::Test {
-protected:
-    GameProgramTest() {
-        static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() /
-              ("tv-program-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(dir);
-        fs::create_directories(storage());
-    }
-    ~GameProgramTest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path storage() const { return dir / "storage"; }
-
-    // Runs the program with the arguments (quoted by the caller where needed).
-    Result Run(const std::string& args) const {
-        const fs::path out = dir / "out.txt";
-        const fs::path err = dir / "err.txt";
-        const std::string command = std::string("'") + TV_GAME_PROGRAM + "' " + args + " >'" + out.string() +
-                                    "' 2>'" + err.string() + "' </dev/null";
-        const int rc = std::system(command.c_str());
-        Result r;
-        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-        r.out = ReadText(out);
-        r.err = ReadText(err);
-        return r;
-    }
-    std::string Play(const std::string& more) const {
-        return "--content '" TV_CONTENT_DIR "' --storage '" + storage().string() + "' " + more;
-    }
-    // A copy of the shipped content to break.
-    fs::path CopyContent() const {
-        const fs::path copy = dir / "Content";
-        fs::copy(TV_CONTENT_DIR, copy, fs::copy_options::recursive);
-        return copy;
-    }
-    // The first `from` in the file becomes `to`; false when there is none.
-    static bool Replace(const fs::path& file, const std::string& from, const std::string& to) {
-        std::string text = ReadText(file);
-        const auto at = text.find(from);
-        if (at == std::string::npos) {
-            return false;
-        }
-        text.replace(at, from.size(), to);
-        std::ofstream(file) << text;
-        return true;
-    }
-
-    fs::path dir;
-};
 
 } // namespace
 

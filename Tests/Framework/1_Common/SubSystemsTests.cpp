@@ -145,7 +145,9 @@ TEST(SubSystemsContentTest, TheShippedContentBootsWithTheSubSystemsSettings) {
     // such assets as sub-systems) is not its concern; the game program links every area.
     bool listsUnlinked = false;
     for (const std::string& error : log.Texts(Engine::LogType::Error)) {
-        const bool unlinkedReference = error.find("no asset with GUID") != std::string::npos;
+        const bool unlinkedReference =
+            error.find("no asset with GUID") != std::string::npos ||
+            error.find("of a type this program does not know") != std::string::npos;
         listsUnlinked = listsUnlinked || unlinkedReference;
         EXPECT_TRUE(unlinkedReference || error.find("unknown asset type") != std::string::npos ||
                     error.find("unknown type") != std::string::npos ||

@@ -15,18 +15,35 @@ struct Serializer<T,
         auto* asset = dynamic_cast<const Asset*>(v.Reference());
         out = asset ? nlohmann::json(asset->Guid()) : nlohmann::json(nullptr);
     }
+    // A member that did not load, or of a kind the reference cannot hold, is an error and the
+    // reference stays unbound.
     static void Read(T& v, const nlohmann::json& in, ReadContext& ctx) {
+        using Tavrin::MVVM::Runtime::IDataModelMember;
         v.SetReference(nullptr);
+        Asset* asset = nullptr;
         if (!in.is_null()) {
-            Asset* asset = nullptr;
-            Serializer<Asset*>::Read(asset, in, ctx);
-            auto* member = dynamic_cast<Tavrin::MVVM::Runtime::IDataModelMember*>(asset);
-            if (!member) {
-                ctx.Fail(fmt::format("asset {0} is not a data model member", asset->Guid()));
+            asset = Detail::ResolveAsset(in, ctx, "data model member", [](const Asset* a) {
+                return dynamic_cast<const IDataModelMember*>(a) != nullptr;
+            });
+        }
+        if (asset) {
+            v.SetReference(dynamic_cast<IDataModelMember*>(asset));
+            if (!v.HasReference()) {
+                ctx.Error(fmt::format(
+                    "the member {0} is a {1}, which a {2} cannot refer to; the reference reads as none",
+                    asset->Guid(), asset->Type().FullName(), v.ToString()));
+                asset = nullptr;
             }
-            v.SetReference(member);
         }
         v.AfterLoad();
+        if (asset && v.HasReference()) {
+            ctx.NoteUse(asset, [&v] { v.SetReference(nullptr); });
+        } else if (asset) {
+            // Refused by the reference's own value check, which logged both types.
+            ctx.Error(
+                fmt::format("the member {0} does not hold what a {1} holds; the reference reads as none",
+                            asset->Guid(), v.ToString()));
+        }
     }
     static void Copy(T& d, const T& s, CloneContext&) { d.SetReference(s.Reference()); }
 };

@@ -89,7 +89,8 @@ TEST_F(MenusDemoTest, TheGroupOpensItsMainMenuAndTheBackKeyClosesTheOverlay) {
     for (const std::string& error : log.Texts(Engine::LogType::Error)) {
         EXPECT_EQ(error.find("MenusDemo"), std::string::npos) << error;
         EXPECT_TRUE(error.find("unknown") != std::string::npos ||
-                    error.find("no asset with GUID") != std::string::npos)
+                    error.find("no asset with GUID") != std::string::npos ||
+                    error.find("of a type this program does not know") != std::string::npos)
             << error;
     }
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u)

@@ -263,10 +263,13 @@ TEST_F(SavingTest, ASaveAssetThatFailedToLoadRegistersAndWritesNothing) {
     ]})")}});
     auto* system = runtime.Assets().Find<SaveSystem>("system");
     ASSERT_NE(system, nullptr);
+    // The system's list reads it as none, so nothing of it is registered.
+    EXPECT_TRUE(log.Contains(
+        Engine::LogType::Error,
+        "saves.json: /assets/1/_saves/0: the asset broken did not load; the reference reads as none"));
     log.Clear();
     system->Init();
     system->SaveAll();
     EXPECT_EQ(FilesIn(SaveFolder()), (std::vector<fs::path>{"STATIC_CONTAINER.save"}));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "is not registered: its asset failed to load"));
     EXPECT_THAT(Infos().back(), ::testing::EndsWith("Next Saves is saved: \nSTATIC_CONTAINER\n"));
 }
