@@ -41,7 +41,8 @@ protected:
     PropsScene() {
         LoadShipped({"Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
                      "Characters/Enemy.json", "Rope/RopeTemplates.json", "Rope/RopeSkins.json",
-                     "Rope/RopePools.json", "ExtendedCharacters/Grenades.json", "Level/Props/Explosives.json",
+                     "Rope/RopePools.json", "ExtendedCharacters/Grenades.json", "Models/GameEvents.json",
+                     "ABTests/RemoteConfigModel.json", "Level/Props/Explosives.json",
                      "Level/Props/Hazards.json"});
         DamagableCharacter::sDamaged.Subscribe(this, [this](const DamageResult& r) { hits.push_back(r); });
         DamagableCharacter::sDied.Subscribe(

@@ -44,10 +44,10 @@ public:
 class GunScene : public PlayerTests::PlayerScene {
 protected:
     GunScene() {
-        LoadShipped({"Level/Props/LeverWall.json", "ExtendedCharacters/Grenades.json",
-                     "Level/Props/Explosives.json", "Level/Props/Hazards.json",
-                     "Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
-                     "Characters/Enemy.json"});
+        LoadShipped(
+            {"Level/Props/LeverWall.json", "ExtendedCharacters/Grenades.json", "Models/GameEvents.json",
+             "ABTests/RemoteConfigModel.json", "Level/Props/Explosives.json", "Level/Props/Hazards.json",
+             "Characters/HumanoidAnimations.json", "Characters/Humanoid.json", "Characters/Enemy.json"});
     }
     // Where the floating model, which carries the drone's collider, is now.
     static Engine::Vector3 ModelOf(Drone* drone) {
