@@ -11,6 +11,7 @@
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 #include "InputScript.h"
 #include "LevelCompleter.h"
+#include "RunHash.h"
 #include "ShotLog.h"
 
 namespace {
@@ -36,6 +37,7 @@ Runs the game headless from a content folder.
                          from the bottom-left; down, move, up press, move, release pointer button
                          0; frames may not go backwards; blank lines and '#' comments are
                          skipped; at most 1 MiB (default: no script)
+  --seed N               seed of the game's random draws, 0 to 4294967295 (default: 12345)
   --quiet                log nothing but errors
   --help                 print this text and exit
 
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     float step = 1.0f / 60.0f;
     long completeLevels = 0;
     bool quiet = false;
+    std::uint32_t seed = Engine::Random::DefaultSeed;
     std::optional<std::string> inputFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -99,6 +102,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--input") {
             inputFile = next();
+        } else if (arg == "--seed") {
+            seed = ParseNumber<std::uint32_t>(arg, next());
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
         });
     }
 
+    Engine::Random::InitState(seed);
     Engine::RuntimeSettings settings;
     settings.contentRoot = content;
     Engine::Runtime runtime(settings);
@@ -156,11 +162,15 @@ int main(int argc, char** argv) {
         Engine::Log::Error(fmt::format("{0} scene load(s) failed in this run", runtime.SceneLoadFailures()));
         failed = true;
     }
+    RunHash hash;
+    hash.AddBodies(runtime);
     runtime.Shutdown();
     if (!Tavrin::Saving::Runtime::SaveSystem::LastSaveComplete()) {
         Engine::Log::Error("The closing save left saves unwritten");
         failed = true;
     }
+    hash.AddFiles(Tavrin::Saving::Runtime::SavePath().ToString());
+    Engine::Log::Info(hash.Line());
     if (completeLevels > 0) {
         Engine::Log::Info(completer.Summary(frame, shots.Count(), failed ? 1 : 0));
     }

@@ -54,7 +54,7 @@ void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
 }
 
 std::mt19937& Rng() {
-    static std::mt19937 rng(12345);
+    static std::mt19937 rng(Random::DefaultSeed);
     return rng;
 }
 } // namespace

@@ -64,9 +64,13 @@ public:
     static LocalDateTime ToLocal(std::int64_t utcSeconds);
 };
 
-// Seedable random numbers shared by the game.
+// Seedable random numbers shared by the game: every gameplay draw comes from this one source, so
+// the same seed, content and input give the same run.
 class Random {
 public:
+    /// The seed a process starts with.
+    static constexpr std::uint32_t DefaultSeed = 12345;
+
     static void InitState(std::uint32_t seed);
     // Integers: min inclusive, max exclusive (returns min when max <= min).
     static int Range(int min, int max);

@@ -9,6 +9,7 @@
 #include "Engine/Engine.h"
 #include "Engine/Physics/Bodies/Rigidbody.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
+#include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEvent.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Damage/Damage.h"
@@ -19,6 +20,7 @@
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/ExplosionObject.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Fan.h"
 #include "Game/Scripts/Runtime/Level/InteractiveEnvironment/Saw.h"
+#include "Game/Scripts/Runtime/Level/InteractiveEnvironment/SpikeWall.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
@@ -93,6 +95,7 @@ struct PropsAtWork {
             Note("barrel", barrel->Exploded());
         }
     }
+    void CrateRang() { worked.insert("sound crate"); }
     void Note(const std::string& what, bool didItsWork) {
         if (didItsWork) {
             worked.insert(what);
@@ -130,6 +133,16 @@ TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropD
     int saved = 0;
     Hostage::sSaved.Subscribe(&saved, [&](Hostage*) { ++saved; });
     PropsAtWork props;
+    // The spikes hurt what is tied to them; the crates ring when a rope throws them about.
+    DamagableCharacter::sDamaged.Subscribe(&props, [&](const Game::Scripts::Runtime::DamageResult& r) {
+        const auto* dealer = dynamic_cast<const Engine::Component*>(r.Damage.Dealer);
+        props.Note("spike wall",
+                   dealer && dealer->GetComponentInParent<
+                                 Game::Scripts::Runtime::Level::InteractiveEnvironment::SpikeWall>());
+    });
+    auto* crateSound = runtime.Assets().Find<Tavrin::Core::Runtime::Audio::AudioEvent>("prop-hit-sound");
+    ASSERT_NE(crateSound, nullptr);
+    crateSound->Invoked().Subscribe<&PropsAtWork::CrateRang>(&props);
     {
         LevelCompleter completer(4);
         for (int i = 0; i < 20000 && !runtime.QuitRequested(); ++i) {
@@ -144,6 +157,8 @@ TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropD
     WorldGraphManager::BeforeLevelCompletion().Unsubscribe(&progressAtWin);
     DamagableCharacter::sDied.Unsubscribe(&unexplained);
     Hostage::sSaved.Unsubscribe(&saved);
+    DamagableCharacter::sDamaged.Unsubscribe(&props);
+    crateSound->Invoked().Unsubscribe<&PropsAtWork::CrateRang>(&props);
     EXPECT_EQ(activated, (std::vector<std::string>{"Level1/Section0", "Level1/Section1", "Level2/Section0",
                                                    "Level2/Section1", "Level3/Section0", "Level3/Section1",
                                                    "Level3/Section2", "Level4/Section0", "Level4/Section1"}));
@@ -154,7 +169,7 @@ TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropD
     EXPECT_EQ(causes.count("an unknown hand"), 0u) << ::testing::PrintToString(causes);
     EXPECT_TRUE(causes.count("DeathPit")) << ::testing::PrintToString(causes);
     EXPECT_EQ(props.worked, (std::set<std::string>{"barrel", "box", "fan", "fly-up drone", "kamikaze drone",
-                                                   "lever", "saw"}));
+                                                   "lever", "saw", "sound crate"}));
     EXPECT_EQ(ModelValue<std::int32_t>(runtime, "levelprogress-completed-levels-count"), 4);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u)

@@ -27,6 +27,18 @@ protected:
     Engine::Runtime runtime;
 };
 
+// The values that draws() returns follow the seed of Engine::Random: the same seed again gives the
+// same values, another seed others.
+template <typename Draws>
+void ExpectDrawsFollowTheSeed(Draws draws) {
+    Engine::Random::InitState(7);
+    const auto seven = draws();
+    Engine::Random::InitState(7);
+    EXPECT_EQ(draws(), seven) << "the same seed";
+    Engine::Random::InitState(8);
+    EXPECT_NE(draws(), seven) << "another seed";
+}
+
 // Records lifecycle calls into a shared journal.
 inline std::vector<std::string>& Journal() {
     static std::vector<std::string> j;

@@ -3,8 +3,7 @@
 namespace Game::Scripts::Runtime {
 
 Tavrin::Core::Runtime::RandomGenerator& RandomSelectExt::Generator() {
-    static Tavrin::Core::Runtime::RandomGenerator generator;
-    return generator;
+    return Tavrin::Core::Runtime::RandomGenerator::Shared();
 }
 
 } // namespace Game::Scripts::Runtime

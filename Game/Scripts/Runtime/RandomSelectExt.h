@@ -11,7 +11,7 @@ namespace Game::Scripts::Runtime {
 // One element of any sequence, uniformly at random: shops, item opening and stat upgrades pick with it.
 class RandomSelectExt {
 public:
-    // The generator every pick draws from; main thread only.
+    // The generator every pick draws from (the run's seeded source); main thread only.
     static Tavrin::Core::Runtime::RandomGenerator& Generator();
 
     // A sequence that knows its count costs one draw; any other is walked once, with one draw per

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -81,9 +82,9 @@ protected:
 TEST_F(GameProgramTest, HelpPrintsEveryOptionWithItsDefaultAndWhereSavesGo) {
     const Result r = Run("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* option :
-         {"--content DIR", "--storage DIR", "--frames N", "--step SECONDS", "--complete-levels N", "--quiet",
-          "--help", "default: Content", "default: 3000", "~/.local/share/RopeGame", "saves/save/"}) {
+    for (const char* option : {"--content DIR", "--storage DIR", "--frames N", "--step SECONDS",
+                               "--complete-levels N", "--seed N", "--quiet", "--help", "default: Content",
+                               "default: 3000", "default: 12345", "~/.local/share/RopeGame", "saves/save/"}) {
         EXPECT_THAT(r.out, HasSubstr(option));
     }
     EXPECT_EQ(r.err, "");
@@ -98,6 +99,8 @@ TEST_F(GameProgramTest, ABadCommandLineNamesTheArgumentAndExitsWithTwo) {
         {"--step 0", "--step: must be above 0 seconds"},
         {"--frames -3", "--frames: must be above 0"},
         {"--frames", "--frames needs a value"},
+        {"--seed -1", "--seed: '-1' is not a whole number"},
+        {"--seed 4294967296", "--seed: '4294967296' is not a whole number"},
         {"--loud", "unknown option '--loud'"},
     };
     for (const auto& [args, message] : cases) {
@@ -290,4 +293,32 @@ TEST_F(GameProgramTest, AScriptedStartPressAndOneReleaseOnTheFirstEnemyHangOneRo
     EXPECT_THAT(r.err, HasSubstr("Shot 1: Enemy0 (Spine) -> the gun"));
     EXPECT_THAT(r.err, Not(HasSubstr("Shot 2:")));
     EXPECT_THAT(r.err, Not(HasSubstr("[Error]")));
+}
+
+// The value of the "Run hash" line a run logs at exit; empty when there is none.
+std::string RunHashOf(const std::string& err) {
+    static const std::regex line("Run hash ([0-9a-f]{16})\n");
+    std::smatch match;
+    return std::regex_search(err, match, line) ? match[1].str() : std::string();
+}
+
+TEST_F(GameProgramTest, TheSameSeedAndInputOnFreshStorageGiveTheSameRunHash) {
+    int fresh = 0;
+    for (const std::string seed : {"", "--seed 7 "}) {
+        SCOPED_TRACE(seed.empty() ? "the default seed" : seed);
+        std::string hashes[2];
+        for (std::string& hash : hashes) {
+            const fs::path folder = dir / ("fresh-" + std::to_string(fresh++));
+            fs::create_directories(folder);
+            const Result r = Run("--content '" TV_CONTENT_DIR "' --storage '" + folder.string() + "' " +
+                                 seed + "--complete-levels 1");
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_THAT(r.err, HasSubstr("Completed Level1 (1 of 1)"));
+            hash = RunHashOf(r.err);
+            ASSERT_NE(hash, "") << r.err;
+            // Logged once the closing save has written the files it covers.
+            EXPECT_GT(r.err.find("Run hash"), r.err.rfind("Next Saves is saved:"));
+        }
+        EXPECT_EQ(hashes[0], hashes[1]);
+    }
 }

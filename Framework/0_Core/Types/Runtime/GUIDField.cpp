@@ -23,6 +23,7 @@ GUIDField GUIDField::Default() {
 }
 
 std::string GUIDField::NewGUID() {
+    // Identifiers, not gameplay: they must differ between runs, so they stay off the run's seeded source.
     thread_local std::mt19937_64 rng([] {
         std::random_device device;
         return (static_cast<std::uint64_t>(device()) << 32) ^ device();

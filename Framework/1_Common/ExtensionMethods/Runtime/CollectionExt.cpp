@@ -3,8 +3,7 @@
 namespace Tavrin::Core::Runtime {
 
 RandomGenerator& CollectionExt::SharedRandom() {
-    static RandomGenerator random;
-    return random;
+    return RandomGenerator::Shared();
 }
 
 } // namespace Tavrin::Core::Runtime

@@ -91,6 +91,7 @@ struct CollectionExt {
         return std::size(collection) == 0;
     }
 
+    // What the forms without a generator draw from: RandomGenerator::Shared, the run's seeded source.
     static RandomGenerator& SharedRandom();
 };
 

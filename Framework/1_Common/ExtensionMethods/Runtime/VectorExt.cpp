@@ -67,8 +67,7 @@ bool VectorExt::Approximately(Engine::Vector3 a, Engine::Vector3 b, float tolera
 }
 
 RandomGenerator& VectorExt::SharedRandom() {
-    static RandomGenerator random;
-    return random;
+    return RandomGenerator::Shared();
 }
 
 float VectorExt::GetRandom(Engine::Vector2 range) {

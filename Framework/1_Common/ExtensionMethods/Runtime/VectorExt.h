@@ -57,6 +57,7 @@ struct VectorExt {
     // "x y z" in fixed point with `digits` decimals.
     static std::string ToString(Engine::Vector3 v, int digits);
 
+    // What the forms without a generator draw from: RandomGenerator::Shared, the run's seeded source.
     static RandomGenerator& SharedRandom();
 };
 

@@ -8,7 +8,7 @@
 
 namespace Game::Scripts::Runtime::LevelThemes {
 
-std::unordered_map<const ThemeAnchor*, std::vector<ThemeAnchorObject*>> ThemeAnchorObject::s_objects;
+ThemeAnchorObject::Registry ThemeAnchorObject::s_objects;
 
 void ThemeAnchorObject::Reflect(Engine::TypeBuilder<ThemeAnchorObject>& type) {
     type.Name("Game.Scripts.Runtime.LevelThemes.ThemeAnchorObject")
@@ -18,9 +18,14 @@ void ThemeAnchorObject::Reflect(Engine::TypeBuilder<ThemeAnchorObject>& type) {
 }
 ENGINE_REFLECT_MEMBER(ThemeAnchorObject);
 
+ThemeAnchorObject::Registry::iterator ThemeAnchorObject::Find(const ThemeAnchor* anchor) {
+    return std::find_if(s_objects.begin(), s_objects.end(),
+                        [anchor](const auto& entry) { return entry.first == anchor; });
+}
+
 const std::vector<ThemeAnchorObject*>& ThemeAnchorObject::ObjectsOf(const ThemeAnchor* anchor) {
     static const std::vector<ThemeAnchorObject*> none;
-    const auto it = s_objects.find(anchor);
+    const auto it = Find(anchor);
     return it == s_objects.end() ? none : it->second;
 }
 
@@ -56,7 +61,11 @@ void ThemeAnchorObject::Register() {
     if (m_registered || !_themeAnchor) {
         return;
     }
-    s_objects[_themeAnchor].push_back(this);
+    auto it = Find(_themeAnchor);
+    if (it == s_objects.end()) {
+        it = s_objects.emplace(s_objects.end(), _themeAnchor, std::vector<ThemeAnchorObject*>{});
+    }
+    it->second.push_back(this);
     m_registered = true;
 }
 
@@ -65,7 +74,7 @@ void ThemeAnchorObject::Unregister() {
         return;
     }
     m_registered = false;
-    const auto it = s_objects.find(_themeAnchor);
+    const auto it = Find(_themeAnchor);
     if (it == s_objects.end()) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -35,7 +35,12 @@ private:
     bool m_registered = false;
     bool m_created = false;
 
-    static std::unordered_map<const ThemeAnchor*, std::vector<ThemeAnchorObject*>> s_objects;
+    using Registry = std::vector<std::pair<const ThemeAnchor*, std::vector<ThemeAnchorObject*>>>;
+    static Registry::iterator Find(const ThemeAnchor* anchor);
+
+    // Anchors in the order their first object registered (not address order), so that switching
+    // everything off runs in the same order in every run.
+    static Registry s_objects;
 };
 
 } // namespace Game::Scripts::Runtime::LevelThemes

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/TestSupport.h"
 #include "Framework/1_Common/ExtensionMethods/Runtime/BoundsExt.h"
 #include "Framework/1_Common/ExtensionMethods/Runtime/CollectionExt.h"
 #include "Framework/1_Common/ExtensionMethods/Runtime/RandomExt.h"
@@ -169,6 +171,28 @@ TEST(RandomExtTest, Draws) {
     EXPECT_EQ(suits, (std::set<Tests::Suit>{Tests::Suit::Hearts, Tests::Suit::Spades, Tests::Suit::Clubs}));
     RandomGenerator s1(5), s2(5);
     EXPECT_EQ(s1.Next(), s2.Next()) << "the same seed, the same draws";
+}
+
+// Every draw of a run comes from the engine's seeded source: the helpers without a generator, and
+// the generators made without a seed, which take theirs from it.
+TEST(SharedRandomTest, DrawsFollowTheEngineSeed) {
+    EngineTests::ExpectDrawsFollowTheSeed([] {
+        const std::vector<int> items{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        std::vector<double> out;
+        for (int i = 0; i < 8; ++i) {
+            out.push_back(CollectionExt::GetRandom(items));
+            out.push_back(VectorExt::GetRandom(Vector2(0, 1)));
+            out.push_back(VectorExt::GetRandom(Vector2Int(0, 1000)));
+            out.push_back(Engine::Random::Range(0, 1000));
+            out.push_back(RandomGenerator().Next());
+            out.push_back(RandomGenerator(std::nullopt).Next());
+        }
+        std::vector<int> shuffled = items;
+        CollectionExt::Shuffle(shuffled);
+        out.insert(out.end(), shuffled.begin(), shuffled.end());
+        return out;
+    });
+    EXPECT_EQ(&CollectionExt::SharedRandom(), &VectorExt::SharedRandom());
 }
 
 TEST(BoundsExtTest, EncapsulatesWithBorders) {

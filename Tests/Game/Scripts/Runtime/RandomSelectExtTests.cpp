@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/TestSupport.h"
 #include "Game/Scripts/Runtime/RandomSelectExt.h"
 
 using Game::Scripts::Runtime::RandomSelectExt;
@@ -81,6 +82,19 @@ TEST(RandomSelectExtTest, EveryElementIsPickedAboutEquallyOftenAndAOnePassSequen
         const int picked = RandomSelectExt::SelectRandomOrDefault(evens);
         EXPECT_TRUE(picked == 0 || picked == 2);
     }
+}
+
+TEST(RandomSelectExtTest, PicksFollowTheEngineSeed) {
+    const std::vector<int> values{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EngineTests::ExpectDrawsFollowTheSeed([&] {
+        std::vector<int> out;
+        for (int i = 0; i < 16; ++i) {
+            out.push_back(RandomSelectExt::SelectRandomOrDefault(values));
+            OnePass sequence(values);
+            out.push_back(RandomSelectExt::SelectRandomOrDefault(sequence));
+        }
+        return out;
+    });
 }
 
 } // namespace
