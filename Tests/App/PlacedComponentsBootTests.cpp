@@ -156,6 +156,8 @@ struct PlacedAtWork {
 
 class PlacedComponentsBootTest : public ::testing::Test {
 protected:
+    // The game program's default seed, whatever ran before in this process.
+    PlacedComponentsBootTest() { Engine::Random::InitState(Engine::Random::DefaultSeed); }
     Engine::LogCapture log;
     TestSupport::TempStorage storage{"placed-components"};
 };
