@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Colliders/Collider.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Rendering/RenderingSystem.h"
 #include "Engine/Scene/SceneObject.h"
@@ -52,7 +54,9 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
         .Field("bursts", &ParticleSystem::bursts)
         .Field("coneAngle", &ParticleSystem::coneAngle)
         .Field("shapeType", &ParticleSystem::shapeType)
-        .Field("shapeMeshRenderer", &ParticleSystem::shapeMeshRenderer);
+        .Field("shapeMeshRenderer", &ParticleSystem::shapeMeshRenderer)
+        .Field("collision", &ParticleSystem::collision)
+        .Field("collisionMask", &ParticleSystem::collisionMask);
 }
 
 ENGINE_REFLECT(ParticleShapeType) {
@@ -191,9 +195,20 @@ void ParticleSystem::Simulate(float dt) {
     for (Particle& p : m_particles) {
         p.remainingLifetime -= dt;
         p.velocity += gravity * dt;
+        const Vector3 from = collision ? WorldPosition(p) : Vector3(0);
         p.position += p.velocity * dt;
+        if (collision && p.remainingLifetime > 0) {
+            Collide(p, from);
+        }
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.remainingLifetime <= 0; });
+    // Listeners may read or write the particles, so they hear of the hits once all have moved.
+    for (const Hit& h : m_stepHits) {
+        if (SceneObject* other = h.other.Get()) {
+            ReportCollision(*other, h.e);
+        }
+    }
+    m_stepHits.clear();
 
     if (m_state == State::Playing && m_emitting) {
         float step = dt;
@@ -293,6 +308,31 @@ void ParticleSystem::SetParticles(std::span<const Particle> in, int offset) {
     const std::size_t from = std::min(static_cast<std::size_t>(std::max(offset, 0)), m_particles.size());
     const std::size_t n = std::min(in.size(), m_particles.size() - from);
     std::copy_n(in.begin(), n, m_particles.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+void ParticleSystem::Collide(Particle& p, Vector3 from) {
+    const Vector3 step = WorldPosition(p) - from;
+    const float length = glm::length(step);
+    RaycastHit hit;
+    if (length <= 1e-6f || !Physics::Raycast(from, step / length, &hit, length, LayerMask(collisionMask),
+                                             QueryTriggerInteraction::Ignore)) {
+        return;
+    }
+    p.remainingLifetime = 0;
+    m_stepHits.push_back(
+        {Ref<SceneObject>(&hit.collider->Owner()), {hit.point, hit.normal, WorldDirection(p.velocity)}, 0});
+}
+
+Vector3 ParticleSystem::WorldDirection(Vector3 v) const {
+    switch (simulationSpace) {
+    case SimulationSpace::Local:
+        return GetTransform().TransformDirection(v);
+    case SimulationSpace::World:
+        return v;
+    case SimulationSpace::Custom:
+        return customSimulationSpace ? customSimulationSpace->TransformDirection(v) : v;
+    }
+    return v;
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {

@@ -37,7 +37,7 @@ struct ParticleBurst {
     int count = 1;
 };
 
-// Where a particle hit something, reported by the physics side (or a test).
+// Where a particle hit something: a colliding particle meeting a collider, or a test.
 struct ParticleCollisionEvent {
     Vector3 intersection{0};
     Vector3 normal{0, 1, 0};
@@ -88,6 +88,10 @@ public:
     ParticleShapeType shapeType = ParticleShapeType::Cone;
     // The renderer particles start on when the shape is MeshRenderer (headless: at its position).
     Ref<Renderer> shapeMeshRenderer;
+    // A particle that moves into a collider of these layers (bits) stops there: it dies and the
+    // collision is reported as ReportCollision reports it.
+    bool collision = false;
+    std::uint32_t collisionMask = 0xFFFFFFFFu;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
@@ -139,6 +143,9 @@ private:
     void ForChildren(bool withChildren, F&& f);
     void SpawnOne();
     void FinishIfDone();
+    // Casts the particle's step from its world position before it; a hit is kept for reporting.
+    void Collide(Particle& p, Vector3 from);
+    Vector3 WorldDirection(Vector3 v) const;
 
     State m_state = State::Stopped;
     bool m_emitting = false;
@@ -155,6 +162,8 @@ private:
         std::int64_t frame;
     };
     std::vector<Hit> m_hits;
+    // Collisions of this step, reported once the particles have moved (kept to reuse its storage).
+    std::vector<Hit> m_stepHits;
 };
 
 // The drawing of a particle system's particles.

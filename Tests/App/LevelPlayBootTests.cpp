@@ -39,6 +39,8 @@ namespace {
 // The shipped levels played through their sections managers, as the game program's autoplay plays them.
 class LevelPlayBootTest : public ::testing::Test {
 protected:
+    // The game program's default seed, whatever ran before in this process.
+    LevelPlayBootTest() { Engine::Random::InitState(Engine::Random::DefaultSeed); }
     static Engine::RuntimeSettings Settings() {
         Engine::RuntimeSettings s;
         s.contentRoot = TV_CONTENT_DIR;
@@ -173,7 +175,7 @@ TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropD
     EXPECT_EQ(causes.count("an unknown hand"), 0u) << ::testing::PrintToString(causes);
     EXPECT_TRUE(causes.count("DeathPit")) << ::testing::PrintToString(causes);
     EXPECT_EQ(props.worked, (std::set<std::string>{"barrel", "box", "fan", "fly-up drone", "kamikaze drone",
-                                                   "lever", "saw", "sound crate"}));
+                                                   "lever", "saw", "sound crate", "spike wall"}));
     EXPECT_EQ(ModelValue<std::int32_t>(runtime, "levelprogress-completed-levels-count"), 4);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u)

@@ -1,3 +1,4 @@
+#include "Engine/Physics/Colliders/Collider.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/Material.h"
@@ -203,6 +204,53 @@ TEST_F(RenderingTest, ParticlesEmitAgeAndReportTheirStop) {
     EXPECT_EQ(wallSpy->hits, 1);
     runtime.Step(0.02f);
     EXPECT_EQ(ps->GetCollisionEvents(*wall, events), 0);
+}
+
+// Colliding particles fall onto a floor of their mask and stop there, telling both objects; a floor
+// of another layer lets them through.
+TEST_F(RenderingTest, CollidingParticlesStopOnTheFloorsOfTheirMaskAndReportWhereTheyHit) {
+    struct Row {
+        int floorLayer;
+        bool hits;
+    };
+    for (const Row row : {Row{0, true}, Row{10, true}, Row{3, false}}) {
+        SCOPED_TRACE(row.floorLayer);
+        auto* floor = SceneObject::Create("Floor");
+        floor->SetLayer(row.floorLayer);
+        floor->GetTransform().SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+        auto* floorSpy = floor->AddComponent<StopSpy>();
+        auto* drops = SceneObject::Create("Drops");
+        drops->GetTransform().SetPosition({0, 1, 0});
+        auto* spy = drops->AddComponent<StopSpy>();
+        auto* ps = drops->AddComponent<ParticleSystem>();
+        ps->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+        ps->simulationSpace = SimulationSpace::World;
+        ps->startSpeed = 0;
+        ps->startLifetime = 5;
+        ps->gravityModifier = 1;
+        ps->collision = true;
+        ps->collisionMask = (1u << 0) | (1u << 10);
+        ps->Emit(2);
+        int reported = 0;
+        for (int i = 0; i < 60 && ps->ParticleCount() > 0; ++i) {
+            runtime.Step(1.0f / 60.0f);
+            std::vector<ParticleCollisionEvent> events;
+            if (ps->GetCollisionEvents(*floor, events) > 0) {
+                reported += static_cast<int>(events.size());
+                EXPECT_NEAR(events[0].intersection.y, 0, 1e-3f);
+                EXPECT_EQ(events[0].normal, Vector3(0, 1, 0));
+                EXPECT_LT(events[0].velocity.y, 0) << "falling when it hit";
+            }
+        }
+        EXPECT_EQ(reported, row.hits ? 2 : 0);
+        EXPECT_EQ(spy->hits, row.hits ? 2 : 0);
+        EXPECT_EQ(floorSpy->hits, row.hits ? 2 : 0);
+        EXPECT_EQ(ps->ParticleCount(), row.hits ? 0 : 2) << "the hits die, the others fall on";
+        Destroy(floor);
+        Destroy(drops);
+        runtime.Step(0.02f);
+    }
 }
 
 TEST_F(RenderingTest, StopActionsDisableOrDestroyAndChildrenFollow) {

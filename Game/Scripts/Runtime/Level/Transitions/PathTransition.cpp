@@ -2,11 +2,26 @@
 
 namespace Game::Scripts::Runtime::Level::Transitions {
 
+ENGINE_REFLECT(TransitionEventType) {
+    type.Name("Game.Scripts.Runtime.Level.Transitions.TransitionEventType")
+        .Value("Undefined", TransitionEventType::Undefined)
+        .Value("JumpStarted", TransitionEventType::JumpStarted)
+        .Value("JumpEnding", TransitionEventType::JumpEnding)
+        .Value("JumpEnded", TransitionEventType::JumpEnded);
+}
+
+ENGINE_REFLECT(PathTransition::Event) {
+    type.Name("Game.Scripts.Runtime.Level.Transitions.PathTransition.Event")
+        .Field("_localPosition", &PathTransition::Event::_localPosition)
+        .Field("_type", &PathTransition::Event::_type);
+}
+
 void PathTransition::Reflect(Engine::TypeBuilder<PathTransition>& type) {
     type.Name("Game.Scripts.Runtime.Level.Transitions.PathTransition")
         .Module("Game.Scripts.Runtime")
         .Base<TransitionImplBase>()
-        .Field("_path", &PathTransition::_path);
+        .Field("_path", &PathTransition::_path)
+        .Field("_events", &PathTransition::_events);
 }
 ENGINE_REFLECT_MEMBER(PathTransition);
 
@@ -15,7 +30,7 @@ Engine::Bounds PathTransition::Bounds() const {
 }
 
 void PathTransition::FillPathData(const Engine::Transform& target, std::vector<Engine::Vector3>& points,
-                                  std::vector<PositionEventDefinition>& /*events*/) const {
+                                  std::vector<PositionEventDefinition>& events) const {
     points.push_back(target.Position());
     const Engine::BezierPathComponent* path = _path.Get();
     if (!path) {
@@ -25,6 +40,9 @@ void PathTransition::FillPathData(const Engine::Transform& target, std::vector<E
     const Engine::Transform& space = path->GetTransform();
     for (const Engine::Vector3& local : path->Points()) {
         points.push_back(space.TransformPoint(local));
+    }
+    for (const Event& e : _events) {
+        events.push_back({space.TransformPoint(e._localPosition), e._type});
     }
 }
 

@@ -72,9 +72,10 @@ protected:
     SectionsManagerTest() {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         std::vector<std::pair<std::string, json>> files;
-        // The shipped player comes with its hands, gun and ropes.
+        // The shipped player comes with its hands, gun (its sound and its skins) and ropes.
         for (const char* file : {"/Models/GameEvents.json", "/Models/Level.json", "/Rope/RopeTemplates.json",
-                                 "/Rope/RopeSkins.json", "/Rope/RopePools.json", "/Items/Hands.json",
+                                 "/Rope/RopeSkins.json", "/Rope/MagnetRopeSkin.json", "/Rope/RopePools.json",
+                                 "/Audio/Mixer.json", "/Items/WeaponSounds.json", "/Items/Hands.json",
                                  "/Items/Weapons.json", "/Items/Catalogue.json", "/Characters/Player.json"}) {
             const std::string path = std::string(TV_CONTENT_DIR) + file;
             files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));

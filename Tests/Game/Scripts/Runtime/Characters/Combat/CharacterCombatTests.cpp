@@ -34,8 +34,9 @@ protected:
     CombatTest() {
         std::vector<std::pair<std::string, nlohmann::json>> files{{"club", {{"assets", {ClubTemplate()}}}}};
         loaded = loaded && runtime.Assets().LoadJson(files);
-        // The shipped player comes with its hands and gun.
-        for (const char* file : {"/Items/Hands.json", "/Items/Weapons.json", "/Items/Catalogue.json",
+        // The shipped player comes with its hands and gun (its sound and its skins).
+        for (const char* file : {"/Audio/Mixer.json", "/Items/WeaponSounds.json", "/Rope/MagnetRopeSkin.json",
+                                 "/Items/Hands.json", "/Items/Weapons.json", "/Items/Catalogue.json",
                                  "/Characters/Player.json"}) {
             loaded = loaded && runtime.Assets().LoadFile(std::string(TV_CONTENT_DIR) + file);
         }

@@ -19,8 +19,11 @@ using Game::Scripts::Runtime::Characters::Player;
 using Game::Scripts::Runtime::ExtendedCharacters::Glider::Glider;
 using Game::Scripts::Runtime::ExtendedCharacters::Glider::GliderCharacterController;
 
-// The shipped player comes with its hands and gun.
+// The shipped player comes with its hands and gun (its sound and its skins).
 constexpr const char* kFiles[] = {"ExtendedCharacters/Grenades.json",
+                                  "Audio/Mixer.json",
+                                  "Items/WeaponSounds.json",
+                                  "Rope/MagnetRopeSkin.json",
                                   "Items/Hands.json",
                                   "Items/Weapons.json",
                                   "Items/Catalogue.json",
@@ -31,7 +34,8 @@ constexpr const char* kFiles[] = {"ExtendedCharacters/Grenades.json",
 class GliderEnemyTest : public EquipmentTest {
 protected:
     explicit GliderEnemyTest(bool withPlayer = true)
-        : EquipmentTest({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4], kFiles[5]}) {
+        : EquipmentTest({kFiles[0], kFiles[1], kFiles[2], kFiles[3], kFiles[4], kFiles[5], kFiles[6],
+                         kFiles[7], kFiles[8]}) {
         for (const char* guid : {"grenade-pool", "rope-pool"}) {
             if (auto* pool = runtime.Assets().Find<Tavrin::Pooling::Runtime::UniversalPoolObject>(guid)) {
                 pool->Init();

@@ -40,10 +40,11 @@ class PropsScene : public PropsTest {
 protected:
     PropsScene() {
         LoadShipped({"Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
+        LoadShipped({"Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
                      "Models/PlayerPersistentData.json", "ABTests/RemoteConfigModel.json",
                      "Characters/CharacterFeedbacks.json", "Characters/Enemy.json", "Rope/RopeTemplates.json",
                      "Rope/RopeSkins.json", "Rope/RopePools.json", "ExtendedCharacters/Grenades.json",
-                     "Level/Props/Explosives.json", "Level/Props/Hazards.json"});
+                     "Models/GameEvents.json", "Level/Props/Explosives.json", "Level/Props/Hazards.json"});
         DamagableCharacter::sDamaged.Subscribe(this, [this](const DamageResult& r) { hits.push_back(r); });
         DamagableCharacter::sDied.Subscribe(
             this, [this](DamagableCharacter* who, const DamageResult&) { deaths.push_back(who); });

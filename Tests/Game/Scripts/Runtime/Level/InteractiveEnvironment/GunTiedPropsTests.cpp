@@ -44,7 +44,7 @@ public:
 class GunScene : public PlayerTests::PlayerScene {
 protected:
     GunScene() {
-        LoadShipped({"Level/Props/LeverWall.json", "ExtendedCharacters/Grenades.json",
+        LoadShipped({"Level/Props/LeverWall.json", "ExtendedCharacters/Grenades.json", "Models/GameEvents.json",
                      "Level/Props/Explosives.json", "Level/Props/Hazards.json",
                      "Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
                      "Models/PlayerPersistentData.json", "ABTests/RemoteConfigModel.json",

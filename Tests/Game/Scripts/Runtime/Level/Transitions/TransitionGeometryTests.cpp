@@ -164,7 +164,7 @@ TEST_F(TransitionGeometryTest, AnArcIsBoundedByItsTopAndAMissingPointLeavesNothi
         << "the arc's top is half the control's height";
 }
 
-TEST_F(TransitionGeometryTest, ThePathBuilderFollowsItsPathWithoutEvents) {
+TEST_F(TransitionGeometryTest, ThePathBuilderFollowsItsPathAndPlacesOnlyTheEventsAuthoredWithIt) {
     auto* pathObject = Engine::SceneObject::Create("Path");
     pathObject->GetTransform().SetPosition({0, 0, 10});
     auto* bezier = pathObject->AddComponent<Engine::BezierPathComponent>();
@@ -180,6 +180,19 @@ TEST_F(TransitionGeometryTest, ThePathBuilderFollowsItsPathWithoutEvents) {
     EXPECT_EQ(points, (std::vector<Vector3>{{0, 0, 7}, {0, 0, 10}, {0, 0, 10}, {1, 1, 12}, {0, 0, 14}}));
     EXPECT_TRUE(events.empty());
     EXPECT_NEAR(builder.Bounds().max().z, 14, 1e-4f);
+    EXPECT_FALSE(builder.CarriesThePlayer(Point("Target", {0, 0, 7}))) << "no jump events yet";
+
+    // Authored events stand where the path object puts them, in the order given.
+    builder.SetEvents({{{0, 0, 0}, TransitionEventType::JumpStarted},
+                       {{0, 0, 3}, TransitionEventType::JumpEnding},
+                       {{0, 0, 4}, TransitionEventType::JumpEnded}});
+    points.clear();
+    builder.FillPathData(Point("Target", {0, 0, 7}), points, events);
+    EXPECT_EQ(points.size(), 5u);
+    EXPECT_EQ(events, (std::vector<PositionEventDefinition>{{{0, 0, 10}, TransitionEventType::JumpStarted},
+                                                            {{0, 0, 13}, TransitionEventType::JumpEnding},
+                                                            {{0, 0, 14}, TransitionEventType::JumpEnded}}));
+    EXPECT_TRUE(builder.CarriesThePlayer(Point("Target", {0, 0, 7})));
 }
 
 TEST_F(TransitionGeometryTest, ValidityNeedsABuilderThatCanLayAPathAndAConnectedSectionSwitchedOn) {

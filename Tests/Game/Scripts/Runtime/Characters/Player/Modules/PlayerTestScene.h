@@ -44,8 +44,9 @@ protected:
     explicit PlayerScene(int maxRopes = 5) {
         Sdk::Haptics::Haptics::ClearRecord();
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
-        LoadShipped({"Rope/RopeTemplates.json", "Rope/RopeSkins.json", "Rope/RopePools.json",
-                     "Items/Hands.json", "Items/Weapons.json", "Items/Catalogue.json"});
+        LoadShipped({"Rope/RopeTemplates.json", "Rope/RopeSkins.json", "Rope/MagnetRopeSkin.json",
+                     "Rope/RopePools.json", "Audio/Mixer.json", "Items/WeaponSounds.json", "Items/Hands.json",
+                     "Items/Weapons.json", "Items/Catalogue.json"});
         Engine::Physics::SetGravity(Engine::Vector3{0});
 
         camera = MakeScreenWithAimPanel();
