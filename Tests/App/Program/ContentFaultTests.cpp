@@ -66,7 +66,7 @@ const Fault Faults[] = {
      "type"},
     {"BossStateClipThatIsMissing",
      Set("Characters/Boss.json", "/assets/2/layers/0/states/5/clip", "missing-clip-guid"),
-     "Characters/Boss.json: /assets/3/root/components/2/_controller: the asset boss-controller did not load"},
+     "Characters/Boss.json: /assets/3/root/overrides/0/_controller: the asset boss-controller did not load"},
     {"BadEnumInABossCondition",
      Set("Characters/Boss.json", "/assets/2/layers/0/states/0/transitions/0/conditions/0/mode", "Sometimes"),
      "conditions/0/mode: \"Sometimes\" is not a value of Engine.ConditionMode"},
