@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -261,9 +260,14 @@ TEST_F(GameProgramTest, AScriptedStartPressAndOneReleaseOnTheFirstEnemyHangOneRo
 
 // The value of the "Run hash" line a run logs at exit; empty when there is none.
 std::string RunHashOf(const std::string& err) {
-    static const std::regex line("Run hash ([0-9a-f]{16})\n");
-    std::smatch match;
-    return std::regex_search(err, match, line) ? match[1].str() : std::string();
+    const std::string tag = "Run hash ";
+    const auto at = err.find(tag);
+    if (at == std::string::npos || at + tag.size() + 17 > err.size()) {
+        return {};
+    }
+    const std::string hash = err.substr(at + tag.size(), 16);
+    const bool hex = hash.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return hex && err[at + tag.size() + 16] == '\n' ? hash : std::string();
 }
 
 TEST_F(GameProgramTest, TheSameSeedAndInputOnFreshStorageGiveTheSameRunHash) {
