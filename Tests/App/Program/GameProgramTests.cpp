@@ -132,10 +132,24 @@ std::vector<std::string> Completions(const std::string& err) {
     return out;
 }
 
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndASecondRunContinues) {
     const Result first = Run(Play("--complete-levels 5 --frames 20000"));
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_THAT(first.err, Not(HasSubstr("[Error]")));
+    // What the levels place shows in the log: enemies that hit back, kills slowing time, a fade over
+    // every load.
+    EXPECT_THAT(first.err, HasSubstr("Hit: the player by "));
+    EXPECT_THAT(first.err, HasSubstr("Slow motion: started by kill 1"));
+    EXPECT_EQ(Count(first.err, "Fade screen: hidden"), Count(first.err, "After level load ("));
+    EXPECT_EQ(Count(first.err, "After level load ("), 5u);
     EXPECT_THAT(Completions(first.err),
                 ElementsAre(HasSubstr("Completed Level1 (1 of 5)"), HasSubstr("Completed Level2 (2 of 5)"),
                             HasSubstr("Completed Level3 (3 of 5)"), HasSubstr("Completed Level4 (4 of 5)"),
