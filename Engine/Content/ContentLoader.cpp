@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "Engine/Content/Prefab.h"
 #include "Engine/Core/Runtime.h"
@@ -82,6 +83,44 @@ int HierarchyHeight(const SceneObject& root) {
     }
     return height;
 }
+
+// Whether the text's containers nest deeper than the limit, counted outside strings in one pass.
+// Exact for well-formed JSON; a malformed text fails its parse whatever this says.
+bool NestsTooDeep(std::string_view text, int limit) {
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '{':
+        case '[':
+            if (open >= limit) {
+                return true;
+            }
+            ++open;
+            break;
+        case '}':
+        case ']':
+            open = open > 0 ? open - 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
@@ -91,10 +130,19 @@ nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string text = std::move(buffer).str();
     const std::string name = file.string();
+    // The plain parse is the fast one; a text too deep or one that fails it is parsed again through
+    // the walk, which throws the error naming where it lies.
+    if (!NestsTooDeep(text, MaxJsonDepth)) {
+        try {
+            return nlohmann::json::parse(text);
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
     JsonWalk walk(name);
     try {
-        return nlohmann::json::parse(buffer.str(), std::ref(walk));
+        return nlohmann::json::parse(text, std::ref(walk));
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(fmt::format("{0}: malformed JSON at byte {1}: {2}", name, e.byte, e.what()));
     } catch (const nlohmann::json::out_of_range&) {

@@ -176,6 +176,9 @@ void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {
             m_world->Internals().world->updateSingleAabb(b.rb.get());
         }
         b.rb->activate(true);
+        if (m_isKinematic) {
+            WakeJointPartners(*b.rb);
+        }
     }
 }
 

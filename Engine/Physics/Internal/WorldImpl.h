@@ -191,6 +191,10 @@ inline ColliderRecord* RecordOf(const btCollisionShape* shape) {
     return shape ? static_cast<ColliderRecord*>(shape->getUserPointer()) : nullptr;
 }
 
+// A moved kinematic body drags what is jointed to it; Bullet wakes the contacts of kinematic bodies
+// but not their constraints, so a chain asleep on a moving anchor is woken here.
+void WakeJointPartners(btRigidBody& kinematic);
+
 Vector3 AbsScale(const Transform& t);
 // The collider's object pose without scale.
 btTransform PivotOf(const Transform& t);

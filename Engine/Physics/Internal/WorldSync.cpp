@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Internal/Constraints.h"
+#include "Engine/Physics/Internal/DynamicsWorld.h"
 #include "Engine/Physics/Internal/PairFilter.h"
 #include "Engine/Physics/Internal/WorldImpl.h"
 #include "Engine/Scene/SceneObject.h"
@@ -26,8 +27,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dispatcher = MakeFilteringDispatcher(config.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = MakePairFilter();
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setForceUpdateAllAabbs(false);
@@ -381,6 +381,16 @@ void PhysicsWorld::Impl::FlushStructure() {
     retired.clear();
 }
 
+void WakeJointPartners(btRigidBody& kinematic) {
+    for (int i = 0; i < kinematic.getNumConstraintRefs(); ++i) {
+        btTypedConstraint* c = kinematic.getConstraintRef(i);
+        btRigidBody& other = &c->getRigidBodyA() == &kinematic ? c->getRigidBodyB() : c->getRigidBodyA();
+        if (!other.isActive()) {
+            other.activate();
+        }
+    }
+}
+
 void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
     (void)dt;
     for (auto& c : colliders) {
@@ -449,6 +459,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
             }
             b.rb->setWorldTransform(ToBt(p, q) * b.com);
             world->updateSingleAabb(b.rb.get());
+            WakeJointPartners(*b.rb);
             if (b.hasMovePosition || b.hasMoveRotation) {
                 if (forStep) {
                     // The transform shows the target once the step is done.

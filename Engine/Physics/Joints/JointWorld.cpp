@@ -69,6 +69,14 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
 } // namespace
 
 void PhysicsWorld::Impl::DestroyJointConstraints(JointRecord& j) {
+    if (!j.constraints.empty()) {
+        // What the joint held may have slept on it: let it fall (or rest again) without it.
+        for (BodyRecord* b : {j.own, j.other}) {
+            if (b && b->rb) {
+                b->rb->activate();
+            }
+        }
+    }
     for (auto& c : j.constraints) {
         world->removeConstraint(c.get());
     }
