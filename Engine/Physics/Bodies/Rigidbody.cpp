@@ -177,7 +177,7 @@ void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {
         }
         b.rb->activate(true);
         if (m_isKinematic) {
-            WakeJointPartners(*b.rb);
+            m_world->Internals().WakeJointPartners(b);
         }
     }
 }

@@ -62,6 +62,9 @@ struct BodyRecord {
     std::uint32_t layerBits = 1;
     int depth = 0;
     int writeOrder = 0;
+    // Dynamic bodies jointed to this one, as of the world's jointVersion partnersVersion.
+    std::vector<btRigidBody*> dynamicPartners;
+    std::uint64_t partnersVersion = 0;
 
     btTransform PivotTransform() const { return rb->getWorldTransform() * com.inverse(); }
 };
@@ -101,6 +104,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<JointRecord>> joints;
+    // Bumped whenever a constraint comes or goes or a body turns kinematic or back.
+    std::uint64_t jointVersion = 1;
     bool structureDirty = false;
     // Shapes replaced since the last flush; compounds may still point at them.
     std::vector<std::unique_ptr<btCollisionShape>> retired;
@@ -180,6 +185,9 @@ struct PhysicsWorld::Impl {
     void DispatchContacts();
     bool Heard(ColliderRecord& rec);
     void MarkJointsOf(BodyRecord& b);
+    // A moved kinematic body drags what is jointed to it; Bullet wakes the contacts of kinematic
+    // bodies but not their constraints, so a chain asleep on a moving anchor is woken here.
+    void WakeJointPartners(BodyRecord& kinematic);
 
     // Resolves the collider of a manifold side.
     ColliderRecord* SideCollider(const btCollisionObject* obj, int childIndex) const;
@@ -190,10 +198,6 @@ struct PhysicsWorld::Impl {
 inline ColliderRecord* RecordOf(const btCollisionShape* shape) {
     return shape ? static_cast<ColliderRecord*>(shape->getUserPointer()) : nullptr;
 }
-
-// A moved kinematic body drags what is jointed to it; Bullet wakes the contacts of kinematic bodies
-// but not their constraints, so a chain asleep on a moving anchor is woken here.
-void WakeJointPartners(btRigidBody& kinematic);
 
 Vector3 AbsScale(const Transform& t);
 // The collider's object pose without scale.

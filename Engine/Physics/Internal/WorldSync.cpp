@@ -209,6 +209,9 @@ void PhysicsWorld::Impl::UpdateBodyFlags(BodyRecord& b) {
     const bool kinematic = body.IsKinematic();
     const bool changed = kinematic != b.wasKinematic;
     if (changed) {
+        ++jointVersion;
+    }
+    if (changed) {
         RemoveFromWorld(b);
     }
     int flags = rb.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -381,12 +384,24 @@ void PhysicsWorld::Impl::FlushStructure() {
     retired.clear();
 }
 
-void WakeJointPartners(btRigidBody& kinematic) {
-    for (int i = 0; i < kinematic.getNumConstraintRefs(); ++i) {
-        btTypedConstraint* c = kinematic.getConstraintRef(i);
-        btRigidBody& other = &c->getRigidBodyA() == &kinematic ? c->getRigidBodyB() : c->getRigidBodyA();
-        if (!other.isActive()) {
-            other.activate();
+void PhysicsWorld::Impl::WakeJointPartners(BodyRecord& kinematic) {
+    // Walking ragdolls move many kinematic bones jointed only to each other: the list of dynamic
+    // partners is kept until the joints change, so those cost one comparison.
+    if (kinematic.partnersVersion != jointVersion) {
+        kinematic.partnersVersion = jointVersion;
+        kinematic.dynamicPartners.clear();
+        btRigidBody& rb = *kinematic.rb;
+        for (int i = 0; i < rb.getNumConstraintRefs(); ++i) {
+            btTypedConstraint* c = rb.getConstraintRef(i);
+            btRigidBody& other = &c->getRigidBodyA() == &rb ? c->getRigidBodyB() : c->getRigidBodyA();
+            if (!other.isStaticOrKinematicObject()) {
+                kinematic.dynamicPartners.push_back(&other);
+            }
+        }
+    }
+    for (btRigidBody* other : kinematic.dynamicPartners) {
+        if (!other->isActive()) {
+            other->activate();
         }
     }
 }
@@ -459,7 +474,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
             }
             b.rb->setWorldTransform(ToBt(p, q) * b.com);
             world->updateSingleAabb(b.rb.get());
-            WakeJointPartners(*b.rb);
+            WakeJointPartners(b);
             if (b.hasMovePosition || b.hasMoveRotation) {
                 if (forStep) {
                     // The transform shows the target once the step is done.

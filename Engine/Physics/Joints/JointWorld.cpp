@@ -70,6 +70,7 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
 
 void PhysicsWorld::Impl::DestroyJointConstraints(JointRecord& j) {
     if (!j.constraints.empty()) {
+        ++jointVersion;
         // What the joint held may have slept on it: let it fall (or rest again) without it.
         for (BodyRecord* b : {j.own, j.other}) {
             if (b && b->rb) {
@@ -140,6 +141,7 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
         c->setJointFeedback(fb.get());
         c->enableFeedback(true);
         world->addConstraint(c.get(), !joint.EnableCollision());
+        ++jointVersion;
         j.constraints.push_back(std::move(c));
         j.feedback.push_back(std::move(fb));
         j.ownIsA.push_back(ownIsA);
