@@ -210,6 +210,11 @@ void PhysicsWorld::Impl::UpdateBodyFlags(BodyRecord& b) {
     const bool changed = kinematic != b.wasKinematic;
     if (changed) {
         ++jointVersion;
+        if (!kinematic && !b.compoundDirty) {
+            // Children moved in place while kinematic: spread the mass over where they are now.
+            b.compoundDirty = true;
+            structureDirty = true;
+        }
     }
     if (changed) {
         RemoveFromWorld(b);
@@ -347,8 +352,11 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::MarkJointsOf(BodyRecord& b) {
-    for (auto& j : joints) {
-        if (j->own == &b || j->other == &b) {
+    // Through the body's own constraints, not every joint of the world: an animated hand re-forms
+    // its arm's compound every step, in every walking enemy.
+    btRigidBody& rb = *b.rb;
+    for (int i = 0; i < rb.getNumConstraintRefs(); ++i) {
+        if (auto* j = static_cast<JointRecord*>(rb.getConstraintRef(i)->getUserConstraintPtr())) {
             j->dirty = true;
             structureDirty = true;
         }
@@ -433,10 +441,27 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
                 c->shapeDirty = true;
                 c->body->compoundDirty = true;
             } else if (&c->collider->Owner() != &c->body->body->Owner()) {
-                const btTransform rel = PivotOf(c->body->body->GetTransform()).inverse() * PivotOf(t);
+                BodyRecord& b = *c->body;
+                const btTransform rel = PivotOf(b.body->GetTransform()).inverse() * PivotOf(t);
                 if ((rel.getOrigin() - c->relative.getOrigin()).length2() > 1e-10f ||
                     rel.getRotation().angleShortestPath(c->relative.getRotation()) > 1e-5f) {
-                    c->body->compoundDirty = true;
+                    if (b.body->IsKinematic() && !b.compoundDirty && c->childIndex >= 0 &&
+                        !b.solids.empty()) {
+                        // A kinematic body has no mass to spread: an animated child moves in place
+                        // and the centre stays where it was built, so its joints need no rebuild.
+                        c->relative = rel;
+                        const Vector3 offset = c->collider->LocalCenter() * t.LossyScale();
+                        static_cast<btCompoundShape*>(b.shape.get())
+                            ->updateChildTransform(c->childIndex,
+                                                   b.com.inverse() * rel *
+                                                       btTransform(btQuaternion::getIdentity(), ToBt(offset)),
+                                                   true);
+                        if (b.inWorld) {
+                            world->updateSingleAabb(b.rb.get());
+                        }
+                    } else {
+                        b.compoundDirty = true;
+                    }
                 }
             }
             continue;

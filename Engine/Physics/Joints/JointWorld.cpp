@@ -140,6 +140,7 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
         auto fb = std::make_unique<btJointFeedback>();
         c->setJointFeedback(fb.get());
         c->enableFeedback(true);
+        c->setUserConstraintPtr(&j);
         world->addConstraint(c.get(), !joint.EnableCollision());
         ++jointVersion;
         j.constraints.push_back(std::move(c));
