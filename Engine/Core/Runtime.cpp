@@ -10,6 +10,7 @@
 #include "Engine/Core/Startup.h"
 #include "Engine/Reflection/Serializer.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -578,6 +579,7 @@ void Runtime::DestroyObjectTree(SceneObject* root, bool detach) {
     if (root->m_parent) {
         SceneObject* parent = root->m_parent;
         std::erase(parent->m_children, root);
+        HierarchyChanged();
         root->m_parent = nullptr;
         if (!parent->m_dying) {
             for (auto& c : parent->m_components) {

@@ -4,6 +4,7 @@
 #include "Engine/Content/ContentLoader.h"
 #include "Engine/Content/Prefab.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -260,6 +261,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
     if (parent) {
         o->m_parent = parent;
         parent->m_children.push_back(o);
+        HierarchyChanged();
     }
     Transform& t = o->GetTransform();
     const Transform& src = original.GetTransform();
