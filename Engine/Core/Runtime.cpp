@@ -445,6 +445,8 @@ void Runtime::ScheduleDestroy(Object* object) {
         }
         c->m_destroyPending = true;
     }
+    // Pending objects and components are no longer found: what was found before must look again.
+    HierarchyChanged();
     m_destroyQueue.push_back(object->Id());
     ++m_destroyRequests;
 }
@@ -523,6 +525,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it != owner.m_components.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         owner.m_components.erase(it);
+        HierarchyChanged();
     }
 }
 

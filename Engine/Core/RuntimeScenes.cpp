@@ -281,6 +281,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
         copy->m_owner = o;
         copy->m_enabled = c->m_enabled;
         o->m_components.emplace_back(copy);
+        HierarchyChanged();
         ctx.map[c.get()] = copy;
     }
     for (auto* child : original.m_children) {

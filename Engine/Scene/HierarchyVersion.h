@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// Bumped whenever an object joins, leaves or moves within a hierarchy, or is renamed through a
-// component, so that what was found by path (a clip's bones) can be kept until the next change.
+// Bumped whenever an object joins, leaves or moves within a hierarchy, a component is added or
+// destroyed, or an object is renamed through a component, so that what was found by path or by
+// component (a clip's bones, the layout's walk) can be kept until the next change.
 std::uint64_t HierarchyVersion();
 void HierarchyChanged();
 

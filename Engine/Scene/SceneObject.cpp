@@ -272,6 +272,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->m_owner = this;
     Component* raw = component.get();
     m_components.push_back(std::move(component));
+    HierarchyChanged();
     if (m_activeInHierarchy && !m_suspended) {
         std::vector<Component*> one{raw};
         Runtime::Current().ActivateBatch(one, false);
