@@ -71,6 +71,8 @@ struct BodyRecord {
 
 struct JointRecord {
     Joint* joint = nullptr;
+    // The joint as a configurable one (its kind never changes), so a step casts nothing.
+    ConfigurableJoint* configurable = nullptr;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
     std::vector<std::unique_ptr<btJointFeedback>> feedback;
     // Whether the joint's own body is Bullet's body A in each constraint.

@@ -220,7 +220,7 @@ void PhysicsWorld::Impl::UpdateDrives(float) {
 void PhysicsWorld::Impl::Project() {
     for (auto& jp : joints) {
         JointRecord& j = *jp;
-        auto* cj = dynamic_cast<ConfigurableJoint*>(j.joint);
+        ConfigurableJoint* cj = j.configurable;
         if (!cj || j.constraints.empty() ||
             cj->ProjectionMode() != JointProjectionMode::PositionAndRotation ||
             cj->XMotion() != ConfigurableJointMotion::Locked ||
@@ -302,6 +302,7 @@ void PhysicsWorld::AddJoint(Joint* joint) {
     }
     auto rec = std::make_unique<JointRecord>();
     rec->joint = joint;
+    rec->configurable = dynamic_cast<ConfigurableJoint*>(joint);
     joint->m_record = rec.get();
     joint->m_world = this;
     m_impl->joints.push_back(std::move(rec));
