@@ -49,6 +49,12 @@ void CountNsPerTween(benchmark::State& state) {
                                                     benchmark::Counter::kIs1000);
 }
 
+void CountRestartsAndNsPerTween(benchmark::State& state, long restarts) {
+    state.counters["restarts/frame"] =
+        static_cast<double>(restarts) / static_cast<double>(state.iterations());
+    CountNsPerTween(state);
+}
+
 // One hand-written tween: advance the time, ease the progress, write the float.
 struct HandItem {
     float time = 0, duration = 1e9f, from = 0, to = 1;
@@ -137,9 +143,7 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(values.data());
     }
-    state.counters["restarts/frame"] =
-        static_cast<double>(restarts) / static_cast<double>(state.iterations());
-    CountNsPerTween(state);
+    CountRestartsAndNsPerTween(state, restarts);
 }
 BENCHMARK(BM_EngineFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
 
@@ -214,9 +218,7 @@ void BM_TweenyFloatTweensRestarting(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(values.data());
     }
-    state.counters["restarts/frame"] =
-        static_cast<double>(restarts) / static_cast<double>(state.iterations());
-    CountNsPerTween(state);
+    CountRestartsAndNsPerTween(state, restarts);
 }
 BENCHMARK(BM_TweenyFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
 
