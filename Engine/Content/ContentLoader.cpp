@@ -170,7 +170,7 @@ void ContentLoader::ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, Rea
         if (layer < 0 || layer > 31) {
             ctx.Fail("a layer is 0 to 31");
         }
-        o.m_layer = layer;
+        o.SetLayer(layer);
     }
     if (j.contains("active")) {
         ReadContext::Scope s(ctx, "active");

@@ -254,7 +254,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
     auto* o = new SceneObject();
     o->m_name = original.m_name;
     o->m_tag = original.m_tag;
-    o->m_layer = original.m_layer;
+    o->SetLayer(original.m_layer);
     o->m_activeSelf = original.m_activeSelf;
     o->m_scene = scene;
     o->m_suspended = true;

@@ -196,6 +196,7 @@ void Rigidbody::MovePosition(Vector3 position) {
     if (m_record && m_isKinematic) {
         m_record->hasMovePosition = true;
         m_record->movePosition = position;
+        m_record->Queue();
         m_world->Internals().posesDirty = true;
     } else {
         SetPosition(position);
@@ -209,6 +210,7 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
     if (m_record && m_isKinematic) {
         m_record->hasMoveRotation = true;
         m_record->moveRotation = glm::normalize(rotation);
+        m_record->Queue();
         m_world->Internals().posesDirty = true;
     } else {
         SetRotation(rotation);
