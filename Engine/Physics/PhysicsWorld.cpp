@@ -220,6 +220,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     body->m_record = rec.get();
     body->m_world = this;
     BodyRecord* b = rec.get();
+    b->serial = ++m_impl->bodySerials;
+    b->Watch(body->GetTransform(), m_impl->movedBodies);
     m_impl->bodies.push_back(std::move(rec));
     // Colliders below it now belong to it (unless a nearer body holds them).
     for (Collider* c : body->Owner().GetComponentsInChildren<Collider>(true)) {
@@ -287,6 +289,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
         m_impl->colliders.begin(), m_impl->colliders.end(), collider->Serial(),
         [](const std::unique_ptr<ColliderRecord>& x, std::uint32_t s) { return x->collider->Serial() < s; });
     m_impl->colliders.insert(at, std::move(rec));
+    r->Watch(collider->GetTransform(), m_impl->movedColliders);
     m_impl->Attach(*r);
 }
 

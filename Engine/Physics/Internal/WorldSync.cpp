@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Internal/Constraints.h"
+#include "Engine/Physics/Internal/DynamicsWorld.h"
 #include "Engine/Physics/Internal/PairFilter.h"
 #include "Engine/Physics/Internal/WorldImpl.h"
 #include "Engine/Scene/SceneObject.h"
@@ -26,8 +27,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dispatcher = MakeFilteringDispatcher(config.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = MakePairFilter();
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setForceUpdateAllAabbs(false);
@@ -209,6 +209,14 @@ void PhysicsWorld::Impl::UpdateBodyFlags(BodyRecord& b) {
     const bool kinematic = body.IsKinematic();
     const bool changed = kinematic != b.wasKinematic;
     if (changed) {
+        ++jointVersion;
+        if (!kinematic && !b.compoundDirty) {
+            // Children moved in place while kinematic: spread the mass over where they are now.
+            b.compoundDirty = true;
+            structureDirty = true;
+        }
+    }
+    if (changed) {
         RemoveFromWorld(b);
     }
     int flags = rb.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -344,8 +352,11 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::MarkJointsOf(BodyRecord& b) {
-    for (auto& j : joints) {
-        if (j->own == &b || j->other == &b) {
+    // Through the body's own constraints, not every joint of the world: an animated hand re-forms
+    // its arm's compound every step, in every walking enemy.
+    btRigidBody& rb = *b.rb;
+    for (int i = 0; i < rb.getNumConstraintRefs(); ++i) {
+        if (auto* j = static_cast<JointRecord*>(rb.getConstraintRef(i)->getUserConstraintPtr())) {
             j->dirty = true;
             structureDirty = true;
         }
@@ -381,91 +392,198 @@ void PhysicsWorld::Impl::FlushStructure() {
     retired.clear();
 }
 
-void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
-    (void)dt;
-    for (auto& c : colliders) {
-        const Transform& t = c->collider->GetTransform();
-        const int layer = c->collider->Owner().Layer();
-        if (layer != c->layer) {
-            c->layer = layer;
-            if (c->object && c->object->getBroadphaseHandle()) {
-                world->getPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
-                                                           dispatcher.get());
+void PhysicsWorld::Impl::WakeJointPartners(BodyRecord& kinematic) {
+    // Walking ragdolls move many kinematic bones jointed only to each other: the list of dynamic
+    // partners is kept until the joints change, so those cost one comparison.
+    if (kinematic.partnersVersion != jointVersion) {
+        kinematic.partnersVersion = jointVersion;
+        kinematic.dynamicPartners.clear();
+        btRigidBody& rb = *kinematic.rb;
+        for (int i = 0; i < rb.getNumConstraintRefs(); ++i) {
+            btTypedConstraint* c = rb.getConstraintRef(i);
+            btRigidBody& other = &c->getRigidBodyA() == &rb ? c->getRigidBodyB() : c->getRigidBodyA();
+            if (!other.isStaticOrKinematicObject()) {
+                kinematic.dynamicPartners.push_back(&other);
             }
-            if (c->body && !c->collider->IsTrigger()) {
-                c->body->compoundDirty = true;
+        }
+    }
+    for (btRigidBody* other : kinematic.dynamicPartners) {
+        if (!other->isActive()) {
+            other->activate();
+        }
+    }
+}
+
+namespace {
+
+// Takes the first `count` watches of a queue (what was queued before the push began), in the order
+// `before` gives; watches queued while they are handled stay for the next push.
+template <typename Record, typename Before, typename Handle>
+void TakeQueued(std::vector<PoseWatch*>& queue, Before before, Handle handle) {
+    queue.erase(std::remove(queue.begin(), queue.end(), nullptr), queue.end());
+    const std::size_t count = queue.size();
+    std::sort(queue.begin(), queue.end(), [&](PoseWatch* x, PoseWatch* y) {
+        return before(static_cast<Record&>(*x), static_cast<Record&>(*y));
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        // A record leaving while others are handled leaves a gap.
+        if (PoseWatch* w = queue[i]) {
+            w->Take();
+            if (w->Watched()) {
+                handle(static_cast<Record&>(*w));
             }
         }
-        const std::uint64_t v = t.Version();
-        if (v == c->poseVersion) {
-            continue;
-        }
-        c->poseVersion = v;
-        if (c->body && !c->object) {
-            // A child of a body: rebuild the compound when it moved relative to the body or resized.
-            const Vector3 scale = AbsScale(t);
-            if (glm::any(glm::greaterThan(glm::abs(scale - c->builtScale), Vector3(1e-5f)))) {
-                c->shapeDirty = true;
-                c->body->compoundDirty = true;
-            } else if (&c->collider->Owner() != &c->body->body->Owner()) {
-                const btTransform rel = PivotOf(c->body->body->GetTransform()).inverse() * PivotOf(t);
-                if ((rel.getOrigin() - c->relative.getOrigin()).length2() > 1e-10f ||
-                    rel.getRotation().angleShortestPath(c->relative.getRotation()) > 1e-5f) {
-                    c->body->compoundDirty = true;
-                }
-            }
-            continue;
-        }
-        if (!c->object) {
-            continue;
-        }
+    }
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(count, queue.size())));
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::MarkReshaped(BodyRecord& b) {
+    // Listed even when already dirty: the push rebuilds every dirty compound it saw.
+    b.compoundDirty = true;
+    reshaped.push_back(&b);
+}
+
+void PhysicsWorld::Impl::PushLayer(ColliderRecord& c) {
+    const int layer = c.collider->Owner().Layer();
+    if (layer == c.layer) {
+        return;
+    }
+    c.layer = layer;
+    if (c.object && c.object->getBroadphaseHandle()) {
+        world->getPairCache()->cleanProxyFromPairs(c.object->getBroadphaseHandle(), dispatcher.get());
+    }
+    if (c.body && !c.collider->IsTrigger()) {
+        MarkReshaped(*c.body);
+    }
+}
+
+void PhysicsWorld::Impl::PushCollider(ColliderRecord& rec) {
+    ColliderRecord* c = &rec;
+    const Transform& t = c->collider->GetTransform();
+    const std::uint64_t v = t.Version();
+    if (v == c->poseVersion) {
+        return;
+    }
+    c->poseVersion = v;
+    if (c->body && !c->object) {
+        // A child of a body: rebuild the compound when it moved relative to the body or resized.
         const Vector3 scale = AbsScale(t);
         if (glm::any(glm::greaterThan(glm::abs(scale - c->builtScale), Vector3(1e-5f)))) {
-            RebuildShape(*c);
+            c->shapeDirty = true;
+            MarkReshaped(*c->body);
+        } else if (&c->collider->Owner() != &c->body->body->Owner()) {
+            BodyRecord& b = *c->body;
+            const btTransform rel = PivotOf(b.body->GetTransform()).inverse() * PivotOf(t);
+            if ((rel.getOrigin() - c->relative.getOrigin()).length2() > 1e-10f ||
+                rel.getRotation().angleShortestPath(c->relative.getRotation()) > 1e-5f) {
+                if (b.body->IsKinematic() && !b.compoundDirty && c->childIndex >= 0 && !b.solids.empty()) {
+                    // A kinematic body has no mass to spread: an animated child moves in place
+                    // and the centre stays where it was built, so its joints need no rebuild.
+                    c->relative = rel;
+                    const Vector3 offset = c->collider->LocalCenter() * t.LossyScale();
+                    static_cast<btCompoundShape*>(b.shape.get())
+                        ->updateChildTransform(c->childIndex,
+                                               b.com.inverse() * rel *
+                                                   btTransform(btQuaternion::getIdentity(), ToBt(offset)),
+                                               true);
+                    if (b.inWorld) {
+                        world->updateSingleAabb(b.rb.get());
+                    }
+                } else {
+                    MarkReshaped(b);
+                }
+            }
         }
-        c->object->setWorldTransform(ColliderWorld(*c));
-        c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
-        world->updateSingleAabb(c->object.get());
+        return;
     }
-    for (auto& b : bodies) {
+    if (!c->object) {
+        return;
+    }
+    const Vector3 scale = AbsScale(t);
+    if (glm::any(glm::greaterThan(glm::abs(scale - c->builtScale), Vector3(1e-5f)))) {
+        RebuildShape(*c);
+    }
+    c->object->setWorldTransform(ColliderWorld(*c));
+    c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
+    world->updateSingleAabb(c->object.get());
+}
+
+void PhysicsWorld::Impl::PushBody(BodyRecord& b, bool forStep) {
+    Rigidbody& body = *b.body;
+    const Transform& t = body.GetTransform();
+    if (body.IsKinematic()) {
+        const bool moves = b.hasMovePosition || b.hasMoveRotation;
+        if (forStep) {
+            b.placedBetweenSteps = false;
+        }
+        if (!forStep && !moves && t.Version() == b.writtenVersion) {
+            return;
+        }
+        Vector3 p = b.hasMovePosition ? b.movePosition : t.Position();
+        Quaternion q = b.hasMoveRotation ? b.moveRotation : t.Rotation();
+        if (forStep && !moves && t.Version() == b.writtenVersion) {
+            // Unmoved: keep still (no velocity from an old move).
+            b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
+            return;
+        }
+        b.rb->setWorldTransform(ToBt(p, q) * b.com);
+        world->updateSingleAabb(b.rb.get());
+        WakeJointPartners(b);
+        if (moves && forStep) {
+            // The transform shows the target once the step is done.
+            b.hasMovePosition = b.hasMoveRotation = false;
+            body.GetTransform().SetPositionAndRotation(p, q);
+        }
+        b.writtenVersion = t.Version();
+        b.placedBetweenSteps = !forStep;
+    } else if (t.Version() != b.writtenVersion) {
+        const btTransform pose = PivotOf(t) * b.com;
+        b.rb->setWorldTransform(pose);
+        b.rb->setInterpolationWorldTransform(pose);
+        b.rb->activate(true);
+        world->updateSingleAabb(b.rb.get());
+        b.writtenVersion = t.Version();
+    }
+}
+
+void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
+    (void)dt;
+    // Only what moved since the last push is visited, in the order of the record lists (the order
+    // in which the broadphase has always seen the updates).
+    if (layerChangesSeen != SceneObject::LayerChanges()) {
+        layerChangesSeen = SceneObject::LayerChanges();
+        for (auto& c : colliders) {
+            PushLayer(*c);
+        }
+    }
+    TakeQueued<ColliderRecord>(
+        movedColliders,
+        [](const ColliderRecord& x, const ColliderRecord& y) {
+            return x.collider->Serial() < y.collider->Serial();
+        },
+        [&](ColliderRecord& c) {
+            PushLayer(c);
+            PushCollider(c);
+        });
+    std::sort(reshaped.begin(), reshaped.end(),
+              [](const BodyRecord* x, const BodyRecord* y) { return x->serial < y->serial; });
+    for (BodyRecord* b : reshaped) {
         if (b->compoundDirty) {
             RebuildCompound(*b);
         }
     }
-    for (auto& bp : bodies) {
-        BodyRecord& b = *bp;
-        Rigidbody& body = *b.body;
-        const Transform& t = body.GetTransform();
-        if (body.IsKinematic()) {
-            if (!forStep && !b.hasMovePosition && !b.hasMoveRotation && t.Version() == b.writtenVersion) {
-                continue;
+    reshaped.clear();
+    TakeQueued<BodyRecord>(
+        movedBodies, [](const BodyRecord& x, const BodyRecord& y) { return x.serial < y.serial; },
+        [&](BodyRecord& b) {
+            PushBody(b, forStep);
+            // A move waits for the step; a body placed between steps is kept still by the next.
+            if (b.hasMovePosition || b.hasMoveRotation || b.placedBetweenSteps) {
+                b.Queue();
             }
-            Vector3 p = b.hasMovePosition ? b.movePosition : t.Position();
-            Quaternion q = b.hasMoveRotation ? b.moveRotation : t.Rotation();
-            if (forStep && !b.hasMovePosition && !b.hasMoveRotation && t.Version() == b.writtenVersion) {
-                // Unmoved: keep still (no velocity from an old move).
-                b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
-                continue;
-            }
-            b.rb->setWorldTransform(ToBt(p, q) * b.com);
-            world->updateSingleAabb(b.rb.get());
-            if (b.hasMovePosition || b.hasMoveRotation) {
-                if (forStep) {
-                    // The transform shows the target once the step is done.
-                    b.hasMovePosition = b.hasMoveRotation = false;
-                    body.GetTransform().SetPositionAndRotation(p, q);
-                }
-            }
-            b.writtenVersion = t.Version();
-        } else if (t.Version() != b.writtenVersion) {
-            const btTransform pose = PivotOf(t) * b.com;
-            b.rb->setWorldTransform(pose);
-            b.rb->setInterpolationWorldTransform(pose);
-            b.rb->activate(true);
-            world->updateSingleAabb(b.rb.get());
-            b.writtenVersion = t.Version();
-        }
-    }
+        });
 }
 
 void PhysicsWorld::Impl::ApplyForces(float dt) {
