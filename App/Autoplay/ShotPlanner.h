@@ -441,7 +441,7 @@ private:
     }
 
     static const std::vector<std::string>& BodyParts() {
-        static const std::vector<std::string> parts{"Spine", "Hips", "Head", "LeftUpperLeg", "RightUpperLeg"};
+        static const std::vector<std::string> parts{"Spine", "Hips", "LeftUpperLeg", "RightUpperLeg"};
         return parts;
     }
     static Aim EnemyAim(Game::Scripts::Runtime::Characters::Enemy* enemy) {

@@ -1,3 +1,3 @@
-# The shipped enemy template names the enemy role and its combat, so their areas come too; its hit
+# The shipped enemy template names the enemy role and its combat (which brings this area); its hit
 # and death effects bring theirs.
-tv_tests(NAME GameCharacterFeedbacksTests DIR Game/Scripts/Runtime/Characters/Feedbacks DEPS GameCharacterFeedbacks GameEnemies GameCharacterCombat GameEffects)
+tv_tests(NAME GameCharacterFeedbacksTests DIR Game/Scripts/Runtime/Characters/Feedbacks DEPS GameEnemies GameCharacterCombat GameEffects)

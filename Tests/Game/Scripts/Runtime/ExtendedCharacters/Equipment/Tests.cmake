@@ -1,1 +1,1 @@
-tv_tests(NAME GameEquipmentTests DIR Game/Scripts/Runtime/ExtendedCharacters/Equipment DEPS GameEquipment GameEnemies GameCharacterCombat)
+tv_tests(NAME GameEquipmentTests DIR Game/Scripts/Runtime/ExtendedCharacters/Equipment DEPS GameEquipment GameEnemies GameCharacterCombat GameEffects)

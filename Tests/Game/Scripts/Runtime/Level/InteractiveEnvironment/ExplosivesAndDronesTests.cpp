@@ -40,7 +40,6 @@ class PropsScene : public PropsTest {
 protected:
     PropsScene() {
         LoadShipped({"Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
-        LoadShipped({"Characters/HumanoidAnimations.json", "Characters/Humanoid.json",
                      "Models/PlayerPersistentData.json", "ABTests/RemoteConfigModel.json",
                      "Characters/CharacterFeedbacks.json", "Characters/Enemy.json", "Rope/RopeTemplates.json",
                      "Rope/RopeSkins.json", "Rope/RopePools.json", "ExtendedCharacters/Grenades.json",
