@@ -81,10 +81,10 @@ public:
 
     // Start-up: the three hook phases around loading the content and the first build scene.
     // False (with the error logged) when a hook or the first scene failed.
-    bool Boot();
+    [[nodiscard]] bool Boot();
     // Loads every asset under the content root. Boot calls it; tests may call it alone. False when
     // a file did not load whole (each fault logged with its file and pointer).
-    bool LoadContent();
+    [[nodiscard]] bool LoadContent();
     void Step(float realDeltaSeconds);
     // One frame of a program's loop: its Step and the program's own work around it (an autoplay,
     // say). Hooks and routines keep the error rule inside Step; whatever escapes the frame is logged
