@@ -74,9 +74,8 @@ void CharacterDismembering::PrepareConfigs() {
 
 void CharacterDismembering::Init() {
     if (_ropesCountToConfig.empty()) {
-        throw Engine::InvalidOperationError(
-            fmt::format("{0}: the dismembering needs at least one config by ropes count",
-                        Engine::Component::Owner().Name()));
+        throw Engine::InvalidOperationError(fmt::format(
+            "{0}: the dismembering needs at least one config by ropes count", GetSceneObject().Name()));
     }
     Unsubscribe();
     m_damagable = Owner()->Modules().Get<DamagableCharacter>();

@@ -34,7 +34,7 @@ void CharacterKinematicRagdoll::Init() {
     const int speedHash = animations ? animations->SpeedFloatHash() : 0;
     _kinematicWalking.Init(_originalWalkingClip, speedHash);
     _physicsWalkingClip.Init(_originalWalkingClip, speedHash);
-    m_rigidbody.Reset(Engine::Component::Owner().GetComponent<Engine::Rigidbody>());
+    m_rigidbody.Reset(GetSceneObject().GetComponent<Engine::Rigidbody>());
     Unsubscribe();
     m_damagable = Owner()->Modules().Get<DamagableCharacter>();
     m_damagableComponent.Reset(m_damagable);

@@ -178,7 +178,7 @@ void SectionsManager::OnCreate() {
 
     _gameEvents.LevelStarted().Invoked().Subscribe<&SectionsManager::LevelStartEventOnInvoked>(this);
     if (Player* player = m_player.Get()) {
-        Engine::Transform& transform = player->Engine::Component::Owner().GetTransform();
+        Engine::Transform& transform = player->GetSceneObject().GetTransform();
         m_firstSection->SetTransformToStartPoint(transform);
         // The player follows its targets every frame; they start where it now stands.
         player->TargetPosition = transform.Position();

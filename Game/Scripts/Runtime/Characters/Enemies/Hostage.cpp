@@ -50,7 +50,7 @@ void Hostage::Init() {
     Level::Cage* cage = GetComponentInParent<Level::Cage>(true);
     if (!cage) {
         throw Engine::InvalidOperationError(
-            "Hostage " + Engine::Component::Owner().Name() +
+            "Hostage " + GetSceneObject().Name() +
             " is not inside a cage: a hostage must have a Cage in its parents");
     }
     m_cage.Reset(cage);
@@ -120,8 +120,8 @@ void Hostage::RunToPlayer() {
     if (!player) {
         return;
     }
-    const Engine::Transform& playerTransform = player->Engine::Component::Owner().GetTransform();
-    Engine::Transform& self = Engine::Component::Owner().GetTransform();
+    const Engine::Transform& playerTransform = player->GetSceneObject().GetTransform();
+    Engine::Transform& self = GetSceneObject().GetTransform();
     const bool onTheRight = playerTransform.InverseTransformPoint(self.Position()).x > 0;
     const Engine::Vector3 target =
         playerTransform.Position() +
@@ -137,7 +137,7 @@ void Hostage::RunToPlayer() {
                 transform->LookAt(target);
             }
         })
-        .AddOnComplete([this] { Engine::Component::Owner().SetActive(false); });
+        .AddOnComplete([this] { GetSceneObject().SetActive(false); });
     m_runTween.Push(UpdateType::Update);
 }
 

@@ -46,7 +46,7 @@ void CharacterHealthBar::OnHealthChanged(float, float) {
 }
 
 void CharacterHealthBar::OnDied(const DamageResult&) {
-    Engine::Component::Owner().SetActive(false);
+    GetSceneObject().SetActive(false);
 }
 
 void CharacterHealthBar::OnUpdate() {

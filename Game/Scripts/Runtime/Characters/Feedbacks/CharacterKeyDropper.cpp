@@ -20,7 +20,7 @@ void CharacterKeyDropper::Init() {
     m_dropPoint.Reset(GetComponent<Game::Scripts::Runtime::Chests::KeyDropPoint>());
     if (!m_dropPoint) {
         Engine::Log::ErrorF("CharacterKeyDropper ({0}): no KeyDropPoint on its object",
-                            Engine::Component::Owner().Name());
+                            GetSceneObject().Name());
     }
     DamagableCharacter* damagable =
         m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });

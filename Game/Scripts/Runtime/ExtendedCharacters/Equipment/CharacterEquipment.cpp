@@ -21,8 +21,7 @@ ENGINE_REFLECT_MEMBER(CharacterEquipment);
 void CharacterEquipment::OnCreate() {
     // Left empty by the author: everything drawn below the equipment is the equipment.
     if (_renderers.empty()) {
-        for (Engine::Renderer* renderer :
-             Engine::Component::Owner().GetComponentsInChildren<Engine::Renderer>(true)) {
+        for (Engine::Renderer* renderer : GetSceneObject().GetComponentsInChildren<Engine::Renderer>(true)) {
             _renderers.emplace_back(renderer);
         }
     }

@@ -201,7 +201,7 @@ void GliderCharacterController::KnockOff() {
     if (Glider* glider = _glider.Get()) {
         glider->BecameNonKinematic();
     }
-    Engine::Component::Owner().SetParent(nullptr, true);
+    GetSceneObject().SetParent(nullptr, true);
 
     AnimationsController* animations = Animations();
     if (animations) {
