@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Framework/0_Core/Events/Runtime/RaiseGuard.h"
 
 namespace Tavrin::Core::Runtime {
@@ -120,11 +121,14 @@ public:
     }
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
-    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {}
+    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {
+        m_anchor.MovedFrom(other.m_anchor, this);
+    }
     MulticastEvent& operator=(MulticastEvent&& other) noexcept {
         if (this != &other) {
             Detail::Retire(const_cast<List*>(m_list.exchange(other.m_list.exchange(nullptr))));
             Detail::Reclaim();
+            m_anchor.MovedFrom(other.m_anchor, this);
         }
         return *this;
     }
@@ -212,6 +216,27 @@ public:
     }
     bool Unsubscribe(const void* key) { return Unsubscribe(Handler::Keyed(key)); }
 
+    // Subscribes for as long as the returned connection lives: it unsubscribes (as Unsubscribe
+    // does) when it goes, and does nothing if the event went first. Connect, and end the connection,
+    // on the thread that owns the event; Subscribe stays the way for other threads.
+    Engine::ScopedConnection Connect(Handler handler) {
+        Subscribe(handler);
+        return m_anchor.Make(this, [handler](MulticastEvent& event) { event.Unsubscribe(handler); });
+    }
+    template <auto Member>
+    Engine::ScopedConnection Connect(typename Detail::MemberClass<decltype(Member)>::Type* target) {
+        return Connect(Handler::template Of<Member>(target));
+    }
+    template <auto Function>
+    Engine::ScopedConnection Connect() {
+        return Connect(Handler::template Of<Function>());
+    }
+    template <typename F>
+    requires std::is_invocable_v<F&, Args...> Engine::ScopedConnection Connect(const void* key,
+                                                                               F&& callable) {
+        return Connect(Handler::Keyed(key, std::forward<F>(callable)));
+    }
+
     void Raise(Detail::EventParam<Args>... args) const {
         if (!m_list.load(std::memory_order_relaxed)) {
             return;
@@ -252,6 +277,7 @@ private:
     }
 
     std::atomic<const List*> m_list{nullptr};
+    Engine::ConnectionAnchor<MulticastEvent> m_anchor;
 };
 
 } // namespace Tavrin::Core::Runtime

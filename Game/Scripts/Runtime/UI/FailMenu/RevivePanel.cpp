@@ -42,18 +42,13 @@ void RevivePanel::SetNoThanksButton(Engine::Button* button) {
 }
 
 void RevivePanel::ConnectNoThanks() {
-    if (Engine::Button* button = _noThanksButton.Get(); button && !m_connectedButton) {
-        m_noThanksToken = button->onClick.Connect([this] { Decline(); });
-        m_connectedButton.Reset(button);
+    if (Engine::Button* button = _noThanksButton.Get(); button && !m_noThanks.Connected()) {
+        m_noThanks = button->onClick.ConnectScoped([this] { Decline(); });
     }
 }
 
 void RevivePanel::DisconnectNoThanks() {
-    if (Engine::Button* button = m_connectedButton.Get()) {
-        button->onClick.Disconnect(m_noThanksToken);
-    }
-    m_connectedButton.Reset();
-    m_noThanksToken = 0;
+    m_noThanks.Disconnect();
 }
 
 void RevivePanel::OnEnable() {
