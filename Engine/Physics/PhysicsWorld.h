@@ -108,7 +108,14 @@ public:
 
     void OnPhysicsStep() override;
 
-    // Used by the components.
+    struct Impl;
+
+private:
+    // The physics components register and report their changes; nothing else reaches in.
+    friend class Rigidbody;
+    friend class Collider;
+    friend class Joint;
+
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
     void AddCollider(Collider* collider);
@@ -119,11 +126,8 @@ public:
     void BodyChanged(Rigidbody* body, bool rebuild);
     void JointChanged(Joint* joint);
     void HierarchyChanged(Component* component);
-
-    struct Impl;
     Impl& Internals() { return *m_impl; }
 
-private:
     void PurgeDestroyed();
 
     PhysicsSettings m_settings;
