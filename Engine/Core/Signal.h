@@ -1,5 +1,7 @@
 #pragma once
 
+// For engine callbacks (a button's onClick); the framework and game use MulticastEvent, unseen here.
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The framework's and game's event; Engine::Signal exists because the engine layer cannot see this one.
+
 #include <atomic>
 #include <cstddef>
 #include <functional>
