@@ -42,13 +42,15 @@ void RevivePanel::SetNoThanksButton(Engine::Button* button) {
 }
 
 void RevivePanel::ConnectNoThanks() {
-    if (Engine::Button* button = _noThanksButton.Get(); button && !m_noThanks.Connected()) {
+    if (Engine::Button* button = _noThanksButton.Get(); button && !m_connectedButton) {
         m_noThanks = button->onClick.ConnectScoped([this] { Decline(); });
+        m_connectedButton.Reset(button);
     }
 }
 
 void RevivePanel::DisconnectNoThanks() {
     m_noThanks.Disconnect();
+    m_connectedButton.Reset();
 }
 
 void RevivePanel::OnEnable() {

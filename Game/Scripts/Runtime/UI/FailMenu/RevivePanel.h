@@ -53,6 +53,8 @@ private:
     float m_elapsed = 0;
     // The offer was answered (revived or declined); set again at each enable.
     bool m_answered = false;
+    // The button heard, so that a replacement is connected once it goes.
+    Engine::Ref<Engine::Button> m_connectedButton;
     Engine::ScopedConnection m_noThanks;
 };
 
