@@ -28,21 +28,15 @@ void CharacterEquipment::OnCreate() {
 }
 
 void CharacterEquipment::Init() {
-    Unsubscribe();
+    m_died.Disconnect();
     m_damagable.Reset(Owner()->Modules().Get<DamagableCharacter>());
     if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Died.Subscribe<&CharacterEquipment::OnDied>(this);
+        m_died = damagable->Died.Connect<&CharacterEquipment::OnDied>(this);
     }
 }
 
 void CharacterEquipment::OnDestroy() {
-    Unsubscribe();
-}
-
-void CharacterEquipment::Unsubscribe() {
-    if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Died.Unsubscribe<&CharacterEquipment::OnDied>(this);
-    }
+    m_died.Disconnect();
     m_damagable.Reset();
 }
 
