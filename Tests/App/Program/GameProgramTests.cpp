@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -133,10 +132,24 @@ std::vector<std::string> Completions(const std::string& err) {
     return out;
 }
 
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 TEST_F(GameProgramTest, AFreshStoragePlaysEveryShippedLevelThenTheFirstAgainAndASecondRunContinues) {
     const Result first = Run(Play("--complete-levels 5 --frames 20000"));
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_THAT(first.err, Not(HasSubstr("[Error]")));
+    // What the levels place shows in the log: enemies that hit back, kills slowing time, a fade over
+    // every load.
+    EXPECT_THAT(first.err, HasSubstr("Hit: the player by "));
+    EXPECT_THAT(first.err, HasSubstr("Slow motion: started by kill 1"));
+    EXPECT_EQ(Count(first.err, "Fade screen: hidden"), Count(first.err, "After level load ("));
+    EXPECT_EQ(Count(first.err, "After level load ("), 5u);
     EXPECT_THAT(Completions(first.err),
                 ElementsAre(HasSubstr("Completed Level1 (1 of 5)"), HasSubstr("Completed Level2 (2 of 5)"),
                             HasSubstr("Completed Level3 (3 of 5)"), HasSubstr("Completed Level4 (4 of 5)"),
@@ -261,9 +274,14 @@ TEST_F(GameProgramTest, AScriptedStartPressAndOneReleaseOnTheFirstEnemyHangOneRo
 
 // The value of the "Run hash" line a run logs at exit; empty when there is none.
 std::string RunHashOf(const std::string& err) {
-    static const std::regex line("Run hash ([0-9a-f]{16})\n");
-    std::smatch match;
-    return std::regex_search(err, match, line) ? match[1].str() : std::string();
+    const std::string tag = "Run hash ";
+    const auto at = err.find(tag);
+    if (at == std::string::npos || at + tag.size() + 17 > err.size()) {
+        return {};
+    }
+    const std::string hash = err.substr(at + tag.size(), 16);
+    const bool hex = hash.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return hex && err[at + tag.size() + 16] == '\n' ? hash : std::string();
 }
 
 TEST_F(GameProgramTest, TheSameSeedAndInputOnFreshStorageGiveTheSameRunHash) {

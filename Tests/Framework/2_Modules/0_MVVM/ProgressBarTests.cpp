@@ -1,5 +1,8 @@
 #include "MVVMTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Binding/Applicators/ProgressBar/ProgressBarApplicator.h"
@@ -81,6 +84,49 @@ TEST_F(ProgressBarTest, SliderRangeIsForcedAndColoursFollowTheGradient) {
     EXPECT_EQ(image->GetColor(), Engine::Color(0, 1, 0));
     bar->SetProgress(0, true);
     EXPECT_EQ(image->GetColor(), Engine::Color(1, 0, 0));
+}
+
+TEST_F(ProgressBarTest, NotANumberKeepsTheBarWithAWarningAndInfinitiesClamp) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    auto* slider = root->AddComponent<Engine::Slider>();
+    bar->_mode = ProgressBarApplicator::Mode::Slider;
+    bar->_slider.Reset(slider);
+    bar->_lerpSettings.smoothTime = 0;
+    root->SetActive(true);
+    const std::string name = "bar (Tavrin.MVVM.Runtime.ProgressBarApplicator)";
+    struct Row {
+        float progress;
+        bool immediate;
+        float shown;
+    };
+    const Row rows[] = {{0.4f, true, 0.4f}, {nan, true, 0.4f}, {nan, false, 0.4f}, {inf, true, 1},
+                        {nan, true, 1},     {-inf, false, 0},  {nan, false, 0},    {0.25f, true, 0.25f}};
+    for (const auto& r : rows) {
+        log.Clear();
+        bar->SetProgress(r.progress, r.immediate);
+        EXPECT_FLOAT_EQ(slider->Value(), r.shown) << r.progress;
+        EXPECT_FLOAT_EQ(bar->Progress(), r.shown) << r.progress;
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), std::isnan(r.progress) ? 1u : 0u) << r.progress;
+        if (std::isnan(r.progress)) {
+            EXPECT_TRUE(log.Contains(Engine::LogType::Warning, name));
+        }
+    }
+
+    // The same through the bound value (a 0/0 ratio from the model); the maximum is 10.
+    struct BoundRow {
+        float value;
+        float shown;
+        bool warned;
+    };
+    const BoundRow bound[] = {{5, 0.5f, false}, {nan, 0.5f, true}, {inf, 1, false},
+                              {-inf, 0, false}, {nan, 0, true},    {5, 0.5f, false}};
+    for (const auto& r : bound) {
+        log.Clear();
+        value->SetValue(r.value);
+        EXPECT_FLOAT_EQ(slider->Value(), r.shown) << r.value;
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), r.warned ? 1u : 0u) << r.value;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "DebugTestSupport.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include "Framework/2_Modules/4_Debug/Runtime/Content/Group.h"
 #include "Framework/2_Modules/4_Debug/Runtime/Widgets/OpenDebugPanelWidget.h"
 
@@ -143,6 +146,34 @@ TEST_F(PanelTest, BuilderOperationsFillTheCurrentGroup) {
     EXPECT_EQ(dropdown->Choices().size(), 3u) << "read again when pressed";
     dropdown->SetIndex(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"press", "off", "pick 2"}));
+}
+
+TEST_F(PanelTest, RepeatTimesAreTheSecondsInWholeMilliseconds) {
+    MakeDefault();
+    struct Row {
+        float seconds;
+        std::int64_t ms;
+    };
+    // Each of the first three is a hair below its decimal in single precision.
+    const Row rows[] = {{0.7f, 700},   {0.9f, 900}, {0.35f, 350}, {0.0125f, 12},
+                        {0.0999f, 99}, {2, 2000},   {0, 0},       {-0.3f, 0}};
+    std::vector<std::shared_ptr<RepeatButton>> buttons;
+    std::shared_ptr<RepeatButton> defaults;
+    providers[2]->populate = [&](TestProvider& p) {
+        defaults = p.AddRepeatButton("Defaults", {});
+        for (const Row& r : rows) {
+            buttons.push_back(p.AddRepeatButton("Row", {}, r.seconds, r.seconds));
+        }
+    };
+    Start();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->DelayMs(), 500);
+    EXPECT_EQ(defaults->IntervalMs(), 100);
+    ASSERT_EQ(buttons.size(), std::size(rows));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->DelayMs(), rows[i].ms) << rows[i].seconds << " s";
+        EXPECT_EQ(buttons[i]->IntervalMs(), rows[i].ms) << rows[i].seconds << " s";
+    }
 }
 
 TEST_F(PanelTest, EnableStatesFollowThePanelAndTheSelectedTab) {

@@ -354,6 +354,37 @@ TEST_F(ConsoleTest, AnErrorFlashesTheNotifierTwiceWithinASecondEvenWhilePanelIsH
     EXPECT_FALSE(notifier->IsFlashing());
 }
 
+TEST_F(ConsoleTest, TheTabOpensAtTheNewestMessageAndFollowsNewOnes) {
+    panel->FindTab(providers[0])->Select();
+    Frames();
+    for (int i = 0; i < 100; ++i) {
+        Write(LogType::Log, "m" + std::to_string(i));
+    }
+    Frames();
+    panel->FindTab(logger)->Select();
+    Frames(2);
+    ASSERT_TRUE(logger->EnableState());
+    // The newest row lies wholly inside the list's viewport.
+    auto expectNewestInView = [&](const std::string& newest) {
+        ASSERT_EQ(Shown().back(), newest);
+        auto* row = static_cast<LogElement*>(
+            viewer->LogsView().RowFor(static_cast<int>(viewer->Messages().size()) - 1));
+        ASSERT_NE(row, nullptr) << newest;
+        EXPECT_EQ(row->Message->Message, newest);
+        const Engine::Rect& r = row->WorldBound();
+        const Engine::Rect& view = viewer->LogsView().GetScrollView().Viewport().WorldBound();
+        EXPECT_GE(r.y, view.y - 0.5f) << newest;
+        EXPECT_LE(r.y + r.height, view.y + view.height + 0.5f) << newest;
+        EXPECT_TRUE(viewer->IsScrolledToBottom()) << newest;
+    };
+    expectNewestInView("m99");
+    for (const char* next : {"n0", "n1"}) {
+        Write(LogType::Log, next);
+        Frames(2);
+        expectNewestInView(next);
+    }
+}
+
 TEST_F(ConsoleTest, AMessageLoggedWhileOneIsHandledIsAddedAfterItWithoutReentering) {
     int depth = 0, deepest = 0;
     logger->onLogUpdate().Subscribe(this, [&] {

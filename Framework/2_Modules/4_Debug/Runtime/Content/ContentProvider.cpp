@@ -23,8 +23,9 @@ ENGINE_REFLECT_MEMBER(ContentProvider);
 
 namespace {
 // Seconds to whole milliseconds, the fraction dropped; nothing sensible to fire on for the rest.
+// The product stays in single precision: widened first, 0.7 s would give 699 ms.
 std::int64_t Milliseconds(float seconds) {
-    const double ms = static_cast<double>(seconds) * 1000.0;
+    const float ms = seconds * 1000.0f;
     if (!std::isfinite(ms) || ms <= 0) {
         return 0;
     }

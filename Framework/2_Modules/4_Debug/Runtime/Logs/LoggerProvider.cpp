@@ -248,10 +248,12 @@ void LoggerProvider::OnPanelEnabled() {
     }
     RebuildViewer();
     SubscribeFilters(true);
+    // By then the tab's layout has usually settled and no geometry change may follow to trigger a
+    // request, so scroll at once.
     std::weak_ptr<LogsViewerElement> viewer = _logsViewer;
     CoroutineExt::WaitForFrame(this, [viewer] {
         if (auto v = viewer.lock()) {
-            v->ScrollToBottomRequest();
+            v->ScrollToBottom();
         }
     });
 }

@@ -193,6 +193,15 @@ void LogsViewerElement::ScrollToBottomRequest() {
     });
 }
 
+void LogsViewerElement::ScrollToBottom() {
+    _logsView->ScrollToItem(-1);
+    RefreshRows();
+    // Content not laid out yet leaves the list short of its end: finish once it is.
+    if (_isCanUpdateVisual && !IsScrolledToBottom()) {
+        ScrollToBottomRequest();
+    }
+}
+
 void LogsViewerElement::TryRemoveFirstLog(const std::string& guid) {
     if (!_messages.empty() && _messages.front()->GUID.Value() == guid) {
         _messages.pop_front();

@@ -31,6 +31,9 @@ public:
     void SetUpdatingVisual(bool updating);
     // On the list's next geometry change: scroll to the last message and refresh the rows.
     void ScrollToBottomRequest();
+    // At once, with the layout as it stands; the request above finishes the job when that layout
+    // has not caught up.
+    void ScrollToBottom();
     const std::shared_ptr<ConsoleMessage>& LastSelectedMessage() const { return _lastSelectedMessage; }
 
     const std::deque<std::shared_ptr<ConsoleMessage>>& Messages() const { return _messages; }

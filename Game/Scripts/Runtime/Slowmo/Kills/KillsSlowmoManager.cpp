@@ -1,5 +1,9 @@
 #include "Game/Scripts/Runtime/Slowmo/Kills/KillsSlowmoManager.h"
 
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
+
 #include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
 #include "Game/Scripts/Runtime/Slowmo/SlowMotion.h"
 
@@ -27,6 +31,7 @@ void KillsSlowmoManager::OnDied(Characters::DamagableCharacter*, const DamageRes
     const int n = _triggerSlowmoEachNKills;
     if (n < 0 || (n > 0 && _deaths % n == 0)) {
         SlowMotion::Start(_killSlowmoConfig);
+        Engine::Log::Info(fmt::format("Slow motion: started by kill {0}", _deaths));
     }
 }
 

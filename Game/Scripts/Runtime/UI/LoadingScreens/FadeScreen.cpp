@@ -1,5 +1,6 @@
 #include "Game/Scripts/Runtime/UI/LoadingScreens/FadeScreen.h"
 
+#include "Engine/Core/Log.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Runners/TweenRunnerBase.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Runners/TweeningExtentions.h"
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
@@ -53,6 +54,7 @@ void FadeScreen::CompleteAtOnce(TweenRunnerBase* runner, std::unique_ptr<ITweenH
 }
 
 void FadeScreen::Show(Callback onComplete) {
+    Engine::Log::Info("Fade screen: shown");
     CompleteAtOnce(_fadeIn.Get(), _tween);
     if (onComplete) {
         onComplete();
@@ -60,6 +62,7 @@ void FadeScreen::Show(Callback onComplete) {
 }
 
 void FadeScreen::Hide(Callback onComplete) {
+    Engine::Log::Info("Fade screen: hidden");
     CompleteAtOnce(_fadeOut.Get(), _tween);
     if (onComplete) {
         onComplete();

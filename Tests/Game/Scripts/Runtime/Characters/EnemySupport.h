@@ -31,6 +31,7 @@ protected:
             files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));
         }
         loaded = loaded && runtime.Assets().LoadJson(files);
+        EXPECT_TRUE(loaded) << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
         Damagable::sDied.Subscribe(this, [this](Damagable* who, const Game::Scripts::Runtime::DamageResult&) {
             deaths.push_back(who);
         });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/Exceptions.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -57,12 +58,10 @@ void ProgressBarApplicator::OnDestroy() {
 }
 
 void ProgressBarApplicator::SetProgress(float progress, bool immediate) {
-    if (!_lerper) {
+    if (!_lerper || !IsNumber(progress)) {
         return;
     }
-    if (!std::isnan(progress)) {
-        progress = std::clamp(progress, 0.0f, 1.0f);
-    }
+    progress = std::clamp(progress, 0.0f, 1.0f);
     if (immediate) {
         _lerper->SetValueImmediate(progress);
     } else {
@@ -145,9 +144,22 @@ void ProgressBarApplicator::UpdateTargetValue() {
     float target = 0;
     if (min != max) {
         const float t = (v - min) / (max - min);
+        if (!IsNumber(t)) {
+            return;
+        }
         target = std::clamp(t, 0.0f, 1.0f);
     }
     _lerper->SetTargetValue(target);
+}
+
+bool ProgressBarApplicator::IsNumber(float progress) const {
+    if (!std::isnan(progress)) {
+        return true;
+    }
+    // A NaN would reach the slider and stay there; the last good value is the better picture.
+    Engine::Log::Warning(
+        fmt::format("{0}: the progress is not a number; the bar keeps its value", ToString()));
+    return false;
 }
 
 void ProgressBarApplicator::Draw() {

@@ -38,7 +38,7 @@ public:
     ProgressBarApplicator();
 
     float Progress() const { return _lerper ? _lerper->Current() : 0.0f; }
-    // Clamped into [0, 1]; NaN passes unchanged.
+    // Clamped into [0, 1]; NaN is refused with a warning and the bar keeps its value.
     void SetProgress(float progress, bool immediate);
 
     void BeforeModelBinded() override { Unsubscribe(); }
@@ -71,6 +71,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void UpdateTargetValue();
+    // False, with a warning, for NaN.
+    bool IsNumber(float progress) const;
     void Draw();
     void OnValueChanged(float, float) { UpdateTargetValue(); }
 
