@@ -29,6 +29,7 @@
 #include "Game/Scripts/Runtime/Level/Transitions/SectionTransition.h"
 #include "Game/Scripts/Runtime/Rope/Skin/RopeSkin.h"
 #include "Game/Scripts/Runtime/UI/LoadingScreens/FadeScreen.h"
+#include "Game/Scripts/Runtime/WorldsManagement/WorldsManager.h"
 #include "Support/TempStorage.h"
 
 using Tavrin::SceneManagement::Runtime::SceneHandle;
@@ -129,6 +130,13 @@ std::vector<Carried> Table() {
         {"level-canvas", "StartButton", "Sdk.Presentation.ShineEffect", 1, {}},
         {"Start", "FadeScreen", "Game.Scripts.Runtime.UI.FadeScreen", 1,
          Set<UI::FadeScreen, Engine::Ref<Tavrin::Tweening::Runtime::TweenRunnerBase>>("_fadeIn")},
+        {"Start", "LevelTransition", "Game.Scripts.Runtime.WorldsManagement.WorldsManager", 1,
+         [](Engine::Component& c) -> std::string {
+             const auto& managers = dynamic_cast<WorldsManagement::WorldsManager&>(c).LevelsManagers();
+             return managers.size() == 1 && managers[0] && managers[0]->Name() == "LevelsManager"
+                        ? ""
+                        : "it does not hold the levels manager";
+         }},
         {"Level1", "Section0", "Game.Scripts.Runtime.Level.Transitions.SectionTransition", 1,
          CarriesThePlayer},
         {"Level2", "", "Game.Scripts.Runtime.Level.Cage", 2,
