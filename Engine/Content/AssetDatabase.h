@@ -64,11 +64,11 @@ public:
     void Clear();
 
     // Loads one asset file: a single asset object or {"assets": [...]}. Errors are logged.
-    bool LoadFile(const std::filesystem::path& file);
+    [[nodiscard]] bool LoadFile(const std::filesystem::path& file);
     // Loads every .json file under root except Project.json and the Scenes folder.
-    bool LoadFolder(const std::filesystem::path& root);
+    [[nodiscard]] bool LoadFolder(const std::filesystem::path& root);
     // Loads assets from parsed JSON; file names the source in errors.
-    bool LoadJson(const std::vector<std::pair<std::string, nlohmann::json>>& files);
+    [[nodiscard]] bool LoadJson(const std::vector<std::pair<std::string, nlohmann::json>>& files);
 
     static std::string NewGuid();
 

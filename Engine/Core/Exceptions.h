@@ -1,5 +1,9 @@
 #pragma once
 
+// Throw (with the fixed message) for broken preconditions, configuration faults and malformed input.
+// Log an error and return, ignoring the call or answering false/empty, for misuse the game survives.
+// Assert nothing at run time: what a lifecycle hook throws, Runtime::Guard logs and the frame goes on.
+
 #include <stdexcept>
 #include <string>
 

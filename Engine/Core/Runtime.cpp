@@ -125,7 +125,7 @@ bool Runtime::Boot() {
     try {
         Startup::Run(StartupPhase::AfterCodeLoaded);
         // What did not load is logged and counted (ContentFailures); the game starts on the rest.
-        LoadContent();
+        static_cast<void>(LoadContent());
         Startup::Run(StartupPhase::BeforeFirstScene);
         if (m_settings.buildScenes.empty()) {
             Log::Error("The build list holds no scene");

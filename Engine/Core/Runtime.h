@@ -81,10 +81,10 @@ public:
 
     // Start-up: the three hook phases around loading the content and the first build scene.
     // False (with the error logged) when a hook or the first scene failed.
-    bool Boot();
+    [[nodiscard]] bool Boot();
     // Loads every asset under the content root. Boot calls it; tests may call it alone. False when
     // a file did not load whole (each fault logged with its file and pointer).
-    bool LoadContent();
+    [[nodiscard]] bool LoadContent();
     void Step(float realDeltaSeconds);
     // One frame of a program's loop: its Step and the program's own work around it (an autoplay,
     // say). Hooks and routines keep the error rule inside Step; whatever escapes the frame is logged
@@ -151,8 +151,6 @@ public:
     SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
     // Gives lifecycle to hierarchies built suspended (scene loads, clones).
     void Release(const std::vector<SceneObject*>& roots);
-    // Copies a hierarchy without lifecycle (suspended); Release it when it is in place.
-    SceneObject* CloneSuspended(const SceneObject& original, SceneObject* parent, SceneData* scene);
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     std::vector<SceneObject*> AllRoots() const;
@@ -164,28 +162,40 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
     std::size_t RoutineCount() const { return m_routines.size(); }
 
-    // Used by scene objects and components.
+    // The scene objects join when no scene is loaded (and content built outside a scene load).
+    SceneData& DefaultScene();
+    // Runs a lifecycle hook, logging anything it throws (the error rule of Exceptions.h).
+    template <typename F>
+    static void Guard(F&& f);
+    std::int64_t PhysicsStepCount() const { return m_physicsSteps; }
+    bool InEndOfFrame() const { return m_inEndOfFrame; }
+
+private:
+    // The engine pieces that drive the lifecycle; game code reaches it only through them.
+    friend class Component;
+    friend class SceneObject;
+    friend class ContentLoader;
+    friend class PhysicsWorld;
+    friend struct RoutineChildAwaiter;
+    friend struct RoutineEndAwaiter;
+    friend void Destroy(Object* object);
+    friend void DestroyImmediate(Object* object);
+
     void NotifyEnabled(Component* c);
     void NotifyDisabled(Component* c);
     void ScheduleDestroy(Object* object);
     void DestroyNow(Object* object);
-    SceneData& DefaultScene();
-    // Runs a lifecycle hook, logging anything it throws.
-    template <typename F>
-    static void Guard(F&& f);
     void ActivateBatch(std::vector<Component*>& components, bool sortByPriority);
     void DeactivateBatch(std::vector<Component*>& components);
-
+    // Copies a hierarchy without lifecycle (suspended); Release it when it is in place.
+    SceneObject* CloneSuspended(const SceneObject& original, SceneObject* parent, SceneData* scene);
     // Starting a routine from inside a routine's await; 0 when the child ended in its first step.
     std::uint64_t StartChildRoutine(std::uint64_t parentId, Routine::Handle child);
     // Makes the routine `parentId` the waiter of a running routine; false when it is not running.
     bool AttachWaiter(std::uint64_t parentId, RoutineHandle child);
-    std::int64_t PhysicsStepCount() const { return m_physicsSteps; }
-    // Bumped whenever a destruction is scheduled; lets systems skip a purge when nothing was.
+    // Bumped whenever a destruction is scheduled; lets the physics world skip a sync when nothing was.
     std::uint64_t DestroyRequests() const { return m_destroyRequests; }
-    bool InEndOfFrame() const { return m_inEndOfFrame; }
 
-private:
     struct RoutineState {
         std::uint64_t id;
         Component* owner;

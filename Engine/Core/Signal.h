@@ -1,10 +1,14 @@
 #pragma once
 
+// For engine callbacks (a button's onClick); the framework and game use MulticastEvent, unseen here.
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "Engine/Core/ScopedConnection.h"
 
 namespace Engine {
 
@@ -15,6 +19,28 @@ class Signal {
 public:
     using Callback = std::function<void(Args...)>;
 
+    Signal() = default;
+    // A copy has the listeners but not the connections; a move takes both.
+    Signal(const Signal&) = default;
+    Signal& operator=(const Signal&) = default;
+    Signal(Signal&& other) noexcept : m_list(std::move(other.m_list)), m_nextToken(other.m_nextToken) {
+        m_anchor.MovedFrom(other.m_anchor, this);
+    }
+    Signal& operator=(Signal&& other) noexcept {
+        if (this != &other) {
+            m_list = std::move(other.m_list);
+            m_nextToken = other.m_nextToken;
+            m_anchor.MovedFrom(other.m_anchor, this);
+        }
+        return *this;
+    }
+
+    // Connects for as long as the returned connection lives; it does nothing if the signal went
+    // first.
+    ScopedConnection ConnectScoped(Callback callback) {
+        const std::uint64_t token = Connect(std::move(callback));
+        return m_anchor.Make(this, [token](Signal& signal) { signal.Disconnect(token); });
+    }
     std::uint64_t Connect(Callback callback) {
         auto next = std::make_shared<List>(m_list ? *m_list : List{});
         const std::uint64_t token = ++m_nextToken;
@@ -47,6 +73,7 @@ private:
     using List = std::vector<std::pair<std::uint64_t, Callback>>;
     std::shared_ptr<const List> m_list;
     std::uint64_t m_nextToken = 0;
+    ConnectionAnchor<Signal> m_anchor;
 };
 
 } // namespace Engine

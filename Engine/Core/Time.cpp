@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Engine {
@@ -24,7 +25,14 @@ float Time::FixedDelta() {
     return T().fixedDelta;
 }
 void Time::SetFixedDelta(float seconds) {
-    T().fixedDelta = std::max(seconds, 0.0001f);
+    TimeState& t = T();
+    // Written so that NaN is refused too.
+    if (!(seconds >= Runtime::MinFixedDelta && seconds <= Runtime::MaxFixedDelta)) {
+        Log::Error(fmt::format("The fixed time step must be from {0} to {1} seconds, not {2}; it stays {3}",
+                               Runtime::MinFixedDelta, Runtime::MaxFixedDelta, seconds, t.fixedDelta));
+        return;
+    }
+    t.fixedDelta = seconds;
 }
 float Time::Scale() {
     return T().scale;

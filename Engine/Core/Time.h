@@ -4,12 +4,14 @@
 
 namespace Engine {
 
-// Clocks of the running frame. Inside a physics step Delta() is the fixed step.
+// Clocks of the running frame, in seconds. Inside a physics step Delta() is the fixed step.
 class Time {
 public:
     static float Delta();
     static float UnscaledDelta();
     static float FixedDelta();
+    // The physics step (unit: s), from Runtime::MinFixedDelta to MaxFixedDelta; a step outside is
+    // refused with a logged error naming it, and the step stays.
     static void SetFixedDelta(float seconds);
     static float Scale();
     static void SetScale(float scale);

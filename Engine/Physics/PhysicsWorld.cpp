@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -21,7 +22,41 @@ PhysicsWorld& PhysicsWorld::Current() {
     return Runtime::Current().System<PhysicsWorld>();
 }
 
+namespace {
+// What makes a settings value unusable, or empty when the settings can work.
+std::string SettingsFault(const PhysicsSettings& s) {
+    const auto negative = [](const char* name, auto value) {
+        return fmt::format("{0} must be 0 or more, not {1}", name, value);
+    };
+    if (!std::isfinite(s.gravity.x) || !std::isfinite(s.gravity.y) || !std::isfinite(s.gravity.z)) {
+        return fmt::format("gravity must be finite, not ({0}, {1}, {2})", s.gravity.x, s.gravity.y,
+                           s.gravity.z);
+    }
+    if (s.solverIterations < 0) {
+        return negative("solverIterations", s.solverIterations);
+    }
+    if (s.solverVelocityIterations < 0) {
+        return negative("solverVelocityIterations", s.solverVelocityIterations);
+    }
+    // Written so that NaN fails too.
+    if (!(s.contactOffset >= 0) || !std::isfinite(s.contactOffset)) {
+        return negative("contactOffset", s.contactOffset);
+    }
+    if (!(s.defaultFriction >= 0) || !std::isfinite(s.defaultFriction)) {
+        return negative("defaultFriction", s.defaultFriction);
+    }
+    if (!(s.defaultBounciness >= 0) || !std::isfinite(s.defaultBounciness)) {
+        return negative("defaultBounciness", s.defaultBounciness);
+    }
+    return {};
+}
+} // namespace
+
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
+    if (std::string fault = SettingsFault(settings); !fault.empty()) {
+        Log::Error(fmt::format("Physics settings refused: {0}; the settings stay as they were", fault));
+        return;
+    }
     m_settings = settings;
     m_impl->world->setGravity(ToBt(settings.gravity));
 }

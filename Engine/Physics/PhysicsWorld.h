@@ -13,21 +13,23 @@ namespace Engine {
 
 class Joint;
 
-// Settings of a physics world.
+// Settings of a physics world. SetSettings refuses a set with a value that cannot work (named in
+// the logged error) and keeps the settings it had.
 struct PhysicsSettings {
-    /// Acceleration of every body that uses gravity.
+    /// Acceleration of every body that uses gravity (unit: m/s^2).
     Vector3 gravity{0, -9.81f, 0};
-    /// Position iterations of the solver (bodies may ask for more).
+    /// Position iterations of the solver per step, 0 or more (bodies may ask for more).
     int solverIterations = 6;
-    /// Velocity iterations (kept for bodies' settings; Bullet solves velocities in one pass).
+    /// Velocity iterations per step, 0 or more (kept for bodies' settings; Bullet solves velocities
+    /// in one pass).
     int solverVelocityIterations = 1;
     /// Whether queries report triggers when they say UseGlobal.
     bool queriesHitTriggers = true;
-    /// Contacts whose gap is at most this count as touching, in metres.
+    /// Contacts whose gap is at most this count as touching, 0 or more (unit: m).
     float contactOffset = 0.01f;
-    /// Friction of colliders without a material.
+    /// Friction coefficient of colliders without a material, 0 or more (no unit).
     float defaultFriction = 0.6f;
-    /// Restitution of colliders without a material.
+    /// Restitution of colliders without a material, 0 or more (no unit; 1 keeps the speed).
     float defaultBounciness = 0;
 };
 
@@ -108,7 +110,14 @@ public:
 
     void OnPhysicsStep() override;
 
-    // Used by the components.
+    struct Impl;
+
+private:
+    // The physics components register and report their changes; nothing else reaches in.
+    friend class Rigidbody;
+    friend class Collider;
+    friend class Joint;
+
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
     void AddCollider(Collider* collider);
@@ -119,11 +128,8 @@ public:
     void BodyChanged(Rigidbody* body, bool rebuild);
     void JointChanged(Joint* joint);
     void HierarchyChanged(Component* component);
-
-    struct Impl;
     Impl& Internals() { return *m_impl; }
 
-private:
     void PurgeDestroyed();
 
     PhysicsSettings m_settings;

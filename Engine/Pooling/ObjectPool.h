@@ -1,5 +1,7 @@
 #pragma once
 
+// For plain values and scratch lists; scene objects are pooled by the framework's EngineObjectPool on it.
+
 #include <functional>
 #include <map>
 #include <set>

@@ -18,6 +18,8 @@ class TypeInfo;
 class Component : public Object {
 public:
     SceneObject& Owner() const { return *m_owner; }
+    // The scene object by a name no subclass hides (a module's Owner() is its entity).
+    SceneObject& GetSceneObject() const { return *m_owner; }
     Transform& GetTransform() const;
 
     const std::string& Name() const override;

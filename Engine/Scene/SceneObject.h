@@ -57,7 +57,7 @@ public:
     void KeepAcrossLoads();
     // Moves this root object (with its children) into a loaded scene, so that it goes when that
     // scene is unloaded. Returns false, moving nothing, for a child object or a scene not loaded.
-    bool MoveToScene(Scene scene);
+    [[nodiscard]] bool MoveToScene(Scene scene);
     bool IsDestroyPending() const { return m_destroyPending; }
     // A template (prefab) object lives outside every scene and never runs.
     bool IsTemplate() const { return m_scene == nullptr; }

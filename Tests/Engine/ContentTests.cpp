@@ -93,7 +93,7 @@ ENGINE_REFLECT(Everything) {
 
 class ContentTest : public EngineTests::RuntimeTest {
 protected:
-    ContentTest() { runtime.LoadContent(); }
+    ContentTest() { EXPECT_TRUE(runtime.LoadContent()); }
 };
 
 TEST_F(ContentTest, AssetsLoadWithReferencesAndHooks) {
@@ -406,7 +406,7 @@ ENGINE_REFLECT(Roster) {
 
 TEST_F(ContentTest, AReferenceToAnAssetOfAnUnknownTypeReadsAsNone) {
     AssetDatabase db;
-    db.LoadJson(
+    EXPECT_FALSE(db.LoadJson(
         {{"alien.json", nlohmann::json::parse(R"({"$type": "Evil.Thing", "guid": "alien"})")},
          {"user.json",
           nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "user", "fallback": "alien"})")},
@@ -414,7 +414,7 @@ TEST_F(ContentTest, AReferenceToAnAssetOfAnUnknownTypeReadsAsNone) {
           nlohmann::json::parse(
               R"({"$type": "Tests.Roster", "guid": "roster", "members": ["user", "alien", "user"]})")},
          {"lost.json",
-          nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "lost", "fallback": "nowhere"})")}});
+          nlohmann::json::parse(R"({"$type": "Tests.Tuning", "guid": "lost", "fallback": "nowhere"})")}}));
     auto* user = db.Find<Tuning>("user");
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->fallback, nullptr);

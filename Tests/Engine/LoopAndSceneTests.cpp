@@ -1,3 +1,7 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
 #include "TestSupport.h"
 
 using namespace Engine;
@@ -57,6 +61,21 @@ TEST_F(LoopTest, TimeReportsScaledAndUnscaledClocks) {
     EXPECT_NEAR(Time::RealSinceStartup(), 0.4, 1e-6);
     EXPECT_FLOAT_EQ(Time::Delta(), 0.05f);
     EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.1f);
+}
+
+TEST_F(LoopTest, AFixedStepThatCannotWorkIsRefusedNamingItAndTheStepStays) {
+    Time::SetFixedDelta(0.01f);
+    EXPECT_FLOAT_EQ(Time::FixedDelta(), 0.01f);
+    for (float step : {0.0f, -0.02f, 0.00001f, 2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(step);
+        LogCapture capture;
+        Time::SetFixedDelta(step);
+        EXPECT_FLOAT_EQ(Time::FixedDelta(), 0.01f);
+        ASSERT_EQ(capture.Count(LogType::Error), 1u);
+        EXPECT_THAT(capture.Texts(LogType::Error).front(),
+                    ::testing::AllOf(::testing::HasSubstr(fmt::format("not {0};", step)),
+                                     ::testing::HasSubstr("it stays 0.01")));
+    }
 }
 
 class Persistent : public Component {};

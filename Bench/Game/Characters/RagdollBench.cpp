@@ -1,6 +1,8 @@
 // Time per physics step of 30 humanoids from the content template standing driven on a floor: the
 // game's ragdoll scene through the active ragdoll (joint drives toward the animated pose, balance,
 // ground contact, bounds), to set against the engine's bench of 30 bare driven ragdolls.
+#include <stdexcept>
+
 #include <benchmark/benchmark.h>
 
 #include "Engine/Content/Prefab.h"
@@ -19,8 +21,10 @@ struct HumanoidScene {
     std::vector<Game::Scripts::Runtime::Characters::ActiveRagdoll*> ragdolls;
 
     explicit HumanoidScene(bool animate) {
-        runtime.Assets().LoadFile(TV_CONTENT_DIR "/Characters/HumanoidAnimations.json");
-        runtime.Assets().LoadFile(TV_CONTENT_DIR "/Characters/Humanoid.json");
+        if (!runtime.Assets().LoadFile(TV_CONTENT_DIR "/Characters/HumanoidAnimations.json") ||
+            !runtime.Assets().LoadFile(TV_CONTENT_DIR "/Characters/Humanoid.json")) {
+            throw std::runtime_error("the humanoid content did not load");
+        }
         auto* floor = Engine::SceneObject::Create("floor");
         floor->GetTransform().SetPosition({5, -0.5f, 4});
         floor->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});

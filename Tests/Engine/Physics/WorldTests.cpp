@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "PhysicsTestSupport.h"
 
 using namespace Engine;
@@ -98,6 +100,46 @@ TEST_F(WorldTest, IgnoredPairsPassThroughAndContactsFaceTheReceiver) {
     // Lifting the ignore lets the resting body's lower collider touch again.
     World().IgnoreCollision(lowBox, floorBox, false);
     EXPECT_FALSE(World().GetIgnoreCollision(lowBox, floorBox));
+}
+
+TEST_F(WorldTest, SettingsThatCannotWorkAreRefusedNamingTheValueAndTheOldOnesStay) {
+    PhysicsSettings kept;
+    kept.solverIterations = 9;
+    World().SetSettings(kept);
+    struct Case {
+        const char* expected;
+        void (*spoil)(PhysicsSettings&);
+    };
+    const Case cases[] = {
+        {"solverIterations must be 0 or more, not -1", [](PhysicsSettings& s) { s.solverIterations = -1; }},
+        {"solverVelocityIterations must be 0 or more, not -3",
+         [](PhysicsSettings& s) { s.solverVelocityIterations = -3; }},
+        {"contactOffset must be 0 or more, not -0.5", [](PhysicsSettings& s) { s.contactOffset = -0.5f; }},
+        {"defaultFriction must be 0 or more, not nan",
+         [](PhysicsSettings& s) { s.defaultFriction = std::numeric_limits<float>::quiet_NaN(); }},
+        {"defaultBounciness must be 0 or more, not -1", [](PhysicsSettings& s) { s.defaultBounciness = -1; }},
+        {"gravity must be finite, not (0, inf, 0)",
+         [](PhysicsSettings& s) {
+             s.gravity = {0, std::numeric_limits<float>::infinity(), 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        PhysicsSettings bad = kept;
+        bad.gravity = {0, -1, 0};
+        c.spoil(bad);
+        LogCapture capture;
+        World().SetSettings(bad);
+        EXPECT_EQ(World().Settings().solverIterations, 9);
+        EXPECT_EQ(World().Gravity(), kept.gravity);
+        EXPECT_TRUE(capture.Contains(LogType::Error, c.expected));
+    }
+    PhysicsSettings zero = kept;
+    zero.solverIterations = 0;
+    LogCapture capture;
+    World().SetSettings(zero);
+    EXPECT_EQ(World().Settings().solverIterations, 0) << "no iterations of its own is a working setting";
+    EXPECT_EQ(capture.Count(LogType::Error), 0u);
 }
 
 TEST_F(WorldTest, ExplosionPushesBodiesAwayWithFalloff) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The framework's and game's event; Engine::Signal exists because the engine layer cannot see this one.
+
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Framework/0_Core/Events/Runtime/RaiseGuard.h"
 
 namespace Tavrin::Core::Runtime {
@@ -149,11 +152,14 @@ public:
     }
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
-    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {}
+    MulticastEvent(MulticastEvent&& other) noexcept : m_list(other.m_list.exchange(nullptr)) {
+        m_anchor.MovedFrom(other.m_anchor, this);
+    }
     MulticastEvent& operator=(MulticastEvent&& other) noexcept {
         if (this != &other) {
             Detail::Retire(const_cast<List*>(m_list.exchange(other.m_list.exchange(nullptr))));
             Detail::Reclaim();
+            m_anchor.MovedFrom(other.m_anchor, this);
         }
         return *this;
     }
@@ -241,6 +247,27 @@ public:
     }
     bool Unsubscribe(const void* key) { return Unsubscribe(Handler::Keyed(key)); }
 
+    // Subscribes for as long as the returned connection lives: it unsubscribes (as Unsubscribe
+    // does) when it goes, and does nothing if the event went first. Connect, and end the connection,
+    // on the thread that owns the event; Subscribe stays the way for other threads.
+    Engine::ScopedConnection Connect(Handler handler) {
+        Subscribe(handler);
+        return m_anchor.Make(this, [handler](MulticastEvent& event) { event.Unsubscribe(handler); });
+    }
+    template <auto Member>
+    Engine::ScopedConnection Connect(typename Detail::MemberClass<decltype(Member)>::Type* target) {
+        return Connect(Handler::template Of<Member>(target));
+    }
+    template <auto Function>
+    Engine::ScopedConnection Connect() {
+        return Connect(Handler::template Of<Function>());
+    }
+    template <typename F>
+    requires std::is_invocable_v<F&, Args...> Engine::ScopedConnection Connect(const void* key,
+                                                                               F&& callable) {
+        return Connect(Handler::Keyed(key, std::forward<F>(callable)));
+    }
+
     void Raise(Detail::EventParam<Args>... args) const {
         if (!m_list.load(std::memory_order_relaxed)) {
             return;
@@ -281,6 +308,7 @@ private:
     }
 
     std::atomic<const List*> m_list{nullptr};
+    Engine::ConnectionAnchor<MulticastEvent> m_anchor;
 };
 
 } // namespace Tavrin::Core::Runtime

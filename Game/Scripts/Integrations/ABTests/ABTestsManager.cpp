@@ -254,17 +254,19 @@ void ABTestsManager::Init(IntegrationManager& /*manager*/) {
     for (DefaultValueEntry& entry : _defaultValuesSetter) {
         entry.Apply();
     }
-    _updatedToken =
+    const std::uint64_t token =
         GameAnalyticsSdk::Instance().SubscribeRemoteConfigsUpdated([this] { OnRemoteConfigsUpdatedEvent(); });
+    _updated = Engine::ScopedConnection([token] {
+        // At shutdown the SDK may already be gone with its runtime.
+        auto* runtime = Engine::Runtime::TryCurrent();
+        if (auto* sdk = runtime ? runtime->FindSystem<GameAnalyticsSdk>() : nullptr) {
+            sdk->UnsubscribeRemoteConfigsUpdated(token);
+        }
+    });
 }
 
 void ABTestsManager::OnDestroy() {
-    auto* runtime = Engine::Runtime::TryCurrent();
-    auto* sdk = runtime ? runtime->FindSystem<GameAnalyticsSdk>() : nullptr;
-    if (sdk && _updatedToken != 0) {
-        sdk->UnsubscribeRemoteConfigsUpdated(_updatedToken);
-    }
-    _updatedToken = 0;
+    _updated.Disconnect();
 }
 
 bool ABTestsManager::IsWhiteListed(const std::string& key) const {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/DataModel/DataModel.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Base/DataModelProperty.h"
 #include "Game/Scripts/Integrations/ABTests/DefaultValueEntry.h"
@@ -74,7 +75,7 @@ private:
     std::vector<DefaultValueEntry> _defaultValuesSetter;
     std::vector<AnalyticsWhiteListFilter> _analyticsWhiteList;
     bool _isRemoteConfigsReady = false;
-    std::uint64_t _updatedToken = 0;
+    Engine::ScopedConnection _updated;
 };
 
 } // namespace Game::Scripts::Integrations::NEW

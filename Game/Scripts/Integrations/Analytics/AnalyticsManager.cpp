@@ -42,7 +42,14 @@ void AnalyticsManager::Init(IntegrationManager& /*manager*/) {
         OnInitialized();
         return;
     }
-    _initializedToken = sdk.SubscribeInitialized([this] { OnInitialized(); });
+    const std::uint64_t token = sdk.SubscribeInitialized([this] { OnInitialized(); });
+    _initialized = Engine::ScopedConnection([token] {
+        // At shutdown the SDK may already be gone with its runtime.
+        auto* runtime = Engine::Runtime::TryCurrent();
+        if (auto* sdk = runtime ? runtime->FindSystem<PublisherSdk>() : nullptr) {
+            sdk->UnsubscribeInitialized(token);
+        }
+    });
 }
 
 void AnalyticsManager::OnInitialized() {
@@ -50,13 +57,7 @@ void AnalyticsManager::OnInitialized() {
 }
 
 void AnalyticsManager::OnDestroy() {
-    // At shutdown the SDK may already be gone with its runtime.
-    auto* runtime = Engine::Runtime::TryCurrent();
-    auto* sdk = runtime ? runtime->FindSystem<PublisherSdk>() : nullptr;
-    if (sdk && _initializedToken != 0) {
-        sdk->UnsubscribeInitialized(_initializedToken);
-    }
-    _initializedToken = 0;
+    _initialized.Disconnect();
 }
 
 void AnalyticsManager::SendABValues(const ABValues& values) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Game/Scripts/Integrations/Core/IntegrationService.h"
 
 namespace Game::Scripts::Integrations::NEW {
@@ -36,7 +37,7 @@ private:
     void OnInitialized();
 
     bool _publisherReady = false;
-    std::uint64_t _initializedToken = 0;
+    Engine::ScopedConnection _initialized;
 };
 
 } // namespace Game::Scripts::Integrations::NEW

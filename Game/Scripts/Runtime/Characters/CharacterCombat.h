@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
 
 namespace Engine {
@@ -103,7 +104,6 @@ private:
     void OnAttackEvent();
     Engine::Transform* FindHolder(bool left) const;
     bool TargetInReach() const;
-    void Unsubscribe();
 
     HandConfig _leftHandConfig;
     HandConfig _rightHandConfig;
@@ -117,7 +117,8 @@ private:
     DamagableCharacter* m_damagable = nullptr;
     Engine::Ref<Engine::Component> m_followerComponent;
     Engine::Ref<Engine::Component> m_damagableComponent;
-    Engine::Ref<Reciever> m_receiver;
+    // The animation events' attack moment, heard from Init on.
+    Engine::ScopedConnection m_attack;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -74,9 +74,8 @@ void CharacterDismembering::PrepareConfigs() {
 
 void CharacterDismembering::Init() {
     if (_ropesCountToConfig.empty()) {
-        throw Engine::InvalidOperationError(
-            fmt::format("{0}: the dismembering needs at least one config by ropes count",
-                        Engine::Component::Owner().Name()));
+        throw Engine::InvalidOperationError(fmt::format(
+            "{0}: the dismembering needs at least one config by ropes count", GetSceneObject().Name()));
     }
     Unsubscribe();
     m_damagable = Owner()->Modules().Get<DamagableCharacter>();
@@ -84,7 +83,7 @@ void CharacterDismembering::Init() {
     m_kinematic.Reset(Owner()->Modules().Get<CharacterKinematicRagdoll>());
     PrepareConfigs();
     if (m_damagable) {
-        m_damagable->Damaged.Subscribe<&CharacterDismembering::OnDamaged>(this);
+        m_damaged = m_damagable->Damaged.Connect<&CharacterDismembering::OnDamaged>(this);
     }
 }
 
@@ -92,26 +91,20 @@ void CharacterDismembering::LateInit() {
     ActiveRagdoll* ragdoll = Ragdoll();
     RigController* physics = ragdoll ? ragdoll->PhysicsRig() : nullptr;
     if (physics && m_subscribedRig.Get() != physics) {
-        if (RigController* old = m_subscribedRig.Get()) {
-            old->BoneBreaked.Unsubscribe<&CharacterDismembering::OnBoneBreaked>(this);
-        }
-        physics->BoneBreaked.Subscribe<&CharacterDismembering::OnBoneBreaked>(this);
+        m_boneBreaked.Disconnect();
+        m_boneBreaked = physics->BoneBreaked.Connect<&CharacterDismembering::OnBoneBreaked>(this);
         m_subscribedRig.Reset(physics);
     }
 }
 
 void CharacterDismembering::OnDestroy() {
     Unsubscribe();
-    if (RigController* rig = m_subscribedRig.Get()) {
-        rig->BoneBreaked.Unsubscribe<&CharacterDismembering::OnBoneBreaked>(this);
-    }
+    m_boneBreaked.Disconnect();
     m_subscribedRig.Reset();
 }
 
 void CharacterDismembering::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->Damaged.Unsubscribe<&CharacterDismembering::OnDamaged>(this);
-    }
+    m_damaged.Disconnect();
     m_damagable = nullptr;
     m_damagableComponent.Reset();
 }

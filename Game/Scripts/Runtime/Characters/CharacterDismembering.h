@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Framework/0_Core/Types/Runtime/Optional.h"
 #include "Framework/0_Core/Types/Runtime/SerializableType.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ReferenceFields/CollectionProperty.h"
@@ -94,6 +95,8 @@ private:
     Engine::Ref<Engine::Component> m_damagableComponent;
     Engine::Ref<CharacterKinematicRagdoll> m_kinematic;
     Engine::Ref<RigController> m_subscribedRig;
+    Engine::ScopedConnection m_damaged;
+    Engine::ScopedConnection m_boneBreaked;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

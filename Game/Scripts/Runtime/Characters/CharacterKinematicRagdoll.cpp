@@ -34,17 +34,18 @@ void CharacterKinematicRagdoll::Init() {
     const int speedHash = animations ? animations->SpeedFloatHash() : 0;
     _kinematicWalking.Init(_originalWalkingClip, speedHash);
     _physicsWalkingClip.Init(_originalWalkingClip, speedHash);
-    m_rigidbody.Reset(Engine::Component::Owner().GetComponent<Engine::Rigidbody>());
+    m_rigidbody.Reset(GetSceneObject().GetComponent<Engine::Rigidbody>());
     Unsubscribe();
     m_damagable = Owner()->Modules().Get<DamagableCharacter>();
     m_damagableComponent.Reset(m_damagable);
     if (m_damagable) {
-        m_damagable->Damaged.Subscribe(this, [this](const DamageResult&) { OnHurt(); });
-        m_damagable->RopeConnected.Subscribe(
+        m_damagableConnections +=
+            m_damagable->Damaged.Connect(this, [this](const DamageResult&) { OnHurt(); });
+        m_damagableConnections += m_damagable->RopeConnected.Connect(
             this, [this](Game::Scripts::Runtime::Rope*, Ragdoll::BoneComponent*,
                          const Game::Scripts::Runtime::Weapons::ConnectedPoint&) { OnHurt(); });
         // Whoever switched the body back to kinematic while the hit landed, a corpse falls.
-        m_damagable->Died.Subscribe(this, [this](const DamageResult&) { OnDied(); });
+        m_damagableConnections += m_damagable->Died.Connect(this, [this](const DamageResult&) { OnDied(); });
     }
     // The walking capsule must not be pushed about by the rig's own (kinematic) bones.
     ActiveRagdoll* ragdoll = Ragdoll();
@@ -63,29 +64,20 @@ void CharacterKinematicRagdoll::LateInit() {
         return;
     }
     animations->SetIsMoving(false);
-    if (CharacterCombat::Reciever* old = m_receiver.Get()) {
-        old->MovingStateChanged.Unsubscribe<&CharacterKinematicRagdoll::OnMovingStateChanged>(this);
-    }
-    m_receiver.Reset(animations->CreateOrGetEventsReceiver<CharacterCombat::Reciever>());
-    if (CharacterCombat::Reciever* receiver = m_receiver.Get()) {
-        receiver->MovingStateChanged.Subscribe<&CharacterKinematicRagdoll::OnMovingStateChanged>(this);
+    m_movingState.Disconnect();
+    if (auto* receiver = animations->CreateOrGetEventsReceiver<CharacterCombat::Reciever>()) {
+        m_movingState =
+            receiver->MovingStateChanged.Connect<&CharacterKinematicRagdoll::OnMovingStateChanged>(this);
     }
 }
 
 void CharacterKinematicRagdoll::OnDestroy() {
     Unsubscribe();
-    if (CharacterCombat::Reciever* receiver = m_receiver.Get()) {
-        receiver->MovingStateChanged.Unsubscribe<&CharacterKinematicRagdoll::OnMovingStateChanged>(this);
-    }
-    m_receiver.Reset();
+    m_movingState.Disconnect();
 }
 
 void CharacterKinematicRagdoll::Unsubscribe() {
-    if (m_damagable && m_damagableComponent) {
-        m_damagable->Damaged.Unsubscribe(this);
-        m_damagable->RopeConnected.Unsubscribe(this);
-        m_damagable->Died.Unsubscribe(this);
-    }
+    m_damagableConnections.Clear();
     m_damagable = nullptr;
     m_damagableComponent.Reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/AnimationClip.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
 #include "Game/Scripts/Runtime/Characters/Animations/ClipOverride.h"
@@ -67,7 +68,8 @@ private:
     Engine::Ref<Engine::Rigidbody> m_rigidbody;
     Engine::Ref<Engine::Component> m_damagableComponent;
     DamagableCharacter* m_damagable = nullptr;
-    Engine::Ref<CharacterCombat::Reciever> m_receiver;
+    Engine::ScopedConnections m_damagableConnections;
+    Engine::ScopedConnection m_movingState;
     bool m_kinematicEnabled = false;
     bool m_moveInKinematicMode = true;
     bool m_activateOnDamage = true;

@@ -105,7 +105,7 @@ Engine::Vector3 DamagableCharacter::GetDamagablePosition() const {
     if (Engine::Rigidbody* hips = physics ? physics->Hips().Rigidbody.Get() : nullptr) {
         return hips->Position();
     }
-    return Engine::Component::Owner().GetTransform().Position();
+    return GetSceneObject().GetTransform().Position();
 }
 
 DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
@@ -146,7 +146,7 @@ void DamagableCharacter::Death() {
     if (ActiveRagdoll* ragdoll = Ragdoll()) {
         ragdoll->SetBalanceEnabled(false);
     }
-    if (auto* pin = Engine::Component::Owner().GetComponent<Engine::FixedJoint>()) {
+    if (auto* pin = GetSceneObject().GetComponent<Engine::FixedJoint>()) {
         Engine::Destroy(pin);
     }
     if (Engine::Renderer* body = _bodyRenderer.Get()) {
@@ -180,7 +180,7 @@ void DamagableCharacter::OnBoneBreaked(BoneComponent* boneComponent, float break
     }
     Engine::Ref<BoneComponent> bone(boneComponent);
     BoneDismembered.Raise(boneComponent);
-    Engine::Vector3 position = Engine::Component::Owner().GetTransform().Position();
+    Engine::Vector3 position = GetSceneObject().GetTransform().Position();
     if (bone && bone->Bone().Transform) {
         position = bone->Bone().Transform->Position();
     }
@@ -190,8 +190,8 @@ void DamagableCharacter::OnBoneBreaked(BoneComponent* boneComponent, float break
         Engine::Log::Info(fmt::format(
             "{0}: bone {1} torn off (force {2}), per-bone damage {3}, dealt {4}, "
             "critical {5}, health {6}/{7}",
-            Engine::Component::Owner().Name(), bone ? Engine::HumanBoneName(bone->Bone().BoneType) : "?",
-            breakForce, m_damagePerBone, result.DealtDamageAmount, critical, _health.Value(), _maxHealth));
+            GetSceneObject().Name(), bone ? Engine::HumanBoneName(bone->Bone().BoneType) : "?", breakForce,
+            m_damagePerBone, result.DealtDamageAmount, critical, _health.Value(), _maxHealth));
     }
 }
 

@@ -39,8 +39,7 @@ void PlayerCameraLink::Link(Player* player) {
     }
     // The camera module sits beside the player module on the character.
     ::Character* character = player->Owner();
-    const Engine::SceneObject& root =
-        character ? character->Engine::Component::Owner() : player->Engine::Component::Owner();
+    const Engine::SceneObject& root = character ? character->GetSceneObject() : player->GetSceneObject();
     auto* playerCamera = root.GetComponentInChildren<PlayerCamera>(true);
     if (!playerCamera) {
         return;

@@ -23,13 +23,11 @@ void UIParticleBurstSetter::OnCreate() {
         return;
     }
     m_baseRate = image->rateOverTime;
-    m_token = image->started.Connect([this] { OnStarted(); });
+    m_started = image->started.ConnectScoped([this] { OnStarted(); });
 }
 
 void UIParticleBurstSetter::OnDestroy() {
-    if (auto* image = GetComponent<Sdk::Presentation::UIParticleImage>()) {
-        image->started.Disconnect(m_token);
-    }
+    m_started.Disconnect();
 }
 
 void UIParticleBurstSetter::OnStarted() {

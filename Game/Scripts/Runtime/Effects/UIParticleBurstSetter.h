@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Scene/Component.h"
 #include "Framework/0_Core/Types/Runtime/Optional.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ValueProviders/ValueProvider.h"
@@ -31,7 +32,7 @@ private:
     Tavrin::Core::Runtime::Optional<float> _minPercent;
 
     float m_baseRate = 0;
-    std::uint64_t m_token = 0;
+    Engine::ScopedConnection m_started;
 };
 
 } // namespace Game::Scripts::Runtime::Effects

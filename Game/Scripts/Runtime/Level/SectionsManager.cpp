@@ -172,24 +172,25 @@ void SectionsManager::OnCreate() {
     // A constant provider has no changes to hear (and throws when asked for them).
     OnUseHostageChanged(false, _isHostageInProgress.Value());
     if (_isHostageInProgress.InPropertyMode()) {
-        _isHostageInProgress.ValueChanged().Subscribe<&SectionsManager::OnUseHostageChanged>(this);
-        m_hostageModeSubscribed = true;
+        m_connections +=
+            _isHostageInProgress.ValueChanged().Connect<&SectionsManager::OnUseHostageChanged>(this);
     }
 
-    _gameEvents.LevelStarted().Invoked().Subscribe<&SectionsManager::LevelStartEventOnInvoked>(this);
+    m_connections +=
+        _gameEvents.LevelStarted().Invoked().Connect<&SectionsManager::LevelStartEventOnInvoked>(this);
     if (Player* player = m_player.Get()) {
-        Engine::Transform& transform = player->Engine::Component::Owner().GetTransform();
+        Engine::Transform& transform = player->GetSceneObject().GetTransform();
         m_firstSection->SetTransformToStartPoint(transform);
         // The player follows its targets every frame; they start where it now stands.
         player->TargetPosition = transform.Position();
         player->TargetRotation = transform.Rotation();
     }
 
-    LevelSection::sSectionActivated.Subscribe<&SectionsManager::OnSectionActivated>(this);
-    DamagableCharacter::sDied.Subscribe<&SectionsManager::DamagableCharacterOnDeath>(this);
-    Hostage::sSaved.Subscribe<&SectionsManager::HostageSaved>(this);
-    Player::sDied.Subscribe<&SectionsManager::PlayerOnDied>(this);
-    Player::sReviveRejected.Subscribe<&SectionsManager::PlayerOnReviveRejected>(this);
+    m_connections += LevelSection::sSectionActivated.Connect<&SectionsManager::OnSectionActivated>(this);
+    m_connections += DamagableCharacter::sDied.Connect<&SectionsManager::DamagableCharacterOnDeath>(this);
+    m_connections += Hostage::sSaved.Connect<&SectionsManager::HostageSaved>(this);
+    m_connections += Player::sDied.Connect<&SectionsManager::PlayerOnDied>(this);
+    m_connections += Player::sReviveRejected.Connect<&SectionsManager::PlayerOnReviveRejected>(this);
 
     // The activation events are raised for this level even when the section was marked active.
     m_firstSection->Deactivate();
@@ -197,8 +198,7 @@ void SectionsManager::OnCreate() {
 
     UpdateLevelProgress();
     if (Finish::FinishBehaviour* finish = Finish()) {
-        finish->onEnableChenged.Subscribe<&SectionsManager::UpdateFinishBehaviour>(this);
-        m_finishSubscribed = true;
+        m_connections += finish->onEnableChenged.Connect<&SectionsManager::UpdateFinishBehaviour>(this);
     }
 }
 
@@ -207,30 +207,10 @@ void SectionsManager::OnStart() {
     UpdateFinishBehaviour();
 }
 
-// Whatever creation got to before a fault is taken back: removing a subscription never made does
-// nothing.
+// Whatever creation got to before a fault is taken back; a source already gone (a model, the
+// finish) holds nothing of ours.
 void SectionsManager::OnDestroy() {
-    LevelSection::sSectionActivated.Unsubscribe<&SectionsManager::OnSectionActivated>(this);
-    DamagableCharacter::sDied.Unsubscribe<&SectionsManager::DamagableCharacterOnDeath>(this);
-    Hostage::sSaved.Unsubscribe<&SectionsManager::HostageSaved>(this);
-    Player::sDied.Unsubscribe<&SectionsManager::PlayerOnDied>(this);
-    Player::sReviveRejected.Unsubscribe<&SectionsManager::PlayerOnReviveRejected>(this);
-    if (m_finishSubscribed) {
-        if (Finish::FinishBehaviour* finish = Finish()) {
-            finish->onEnableChenged.Unsubscribe<&SectionsManager::UpdateFinishBehaviour>(this);
-        }
-    }
-    // The models outlive the level; a model already gone holds nothing of ours.
-    try {
-        if (m_hostageModeSubscribed) {
-            _isHostageInProgress.ValueChanged().Unsubscribe<&SectionsManager::OnUseHostageChanged>(this);
-        }
-    } catch (const Engine::NullReferenceError&) {
-    }
-    try {
-        _gameEvents.LevelStarted().Invoked().Unsubscribe<&SectionsManager::LevelStartEventOnInvoked>(this);
-    } catch (const Engine::NullReferenceError&) {
-    }
+    m_connections.Clear();
 }
 
 void SectionsManager::OnUseHostageChanged(bool /*previous*/, bool use) {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
@@ -135,14 +136,13 @@ private:
     bool m_levelStarted = false;
     bool m_levelWon = false;
     bool m_onlyHostagesRaised = false;
-    bool m_hostageModeSubscribed = false;
-    bool m_finishSubscribed = false;
     // The revive was rejected: a cleared section's routine waiting for a revive gives up.
     bool m_failed = false;
     // Early kills completed in the new selection; the clear test runs once its actors are on.
     bool m_clearCheckPending = false;
     // A kill of an actor whose section was not yet selected, kept until that section is.
     std::vector<Engine::Ref<Engine::Component>> m_completedEarly;
+    Engine::ScopedConnections m_connections;
 };
 
 } // namespace Game::Scripts::Runtime::Level

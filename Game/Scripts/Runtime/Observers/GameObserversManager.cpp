@@ -33,31 +33,25 @@ void GameObserversManager::OnCreate() {
         }
     }
     // An unset game-events model fails here, before any level subscription is made.
-    _gameEvents.LevelStarted().Invoked().Subscribe<&GameObserversManager::LevelStarted>(this);
-    _gameEvents.LevelFailed().Invoked().Subscribe<&GameObserversManager::LevelFailed>(this);
-    WorldGraphManager::Level().BeforeUnload.Subscribe<&GameObserversManager::BeforeLevelUnload>(this);
-    WorldGraphManager::Level().BeforeLoad.Subscribe<&GameObserversManager::BeforeLevelLoad>(this);
-    WorldGraphManager::Level().AfterLoad.Subscribe<&GameObserversManager::AfterLevelLoad>(this);
-    WorldGraphManager::AfterLevelCompletion().Subscribe<&GameObserversManager::AfterLevelCompletion>(this);
-    WorldGraphManager::BeforeLevelCompletion().Subscribe<&GameObserversManager::BeforeLevelCompletion>(this);
-    SectionsManagerEvents::LevelFailed().Subscribe<&GameObserversManager::LevelFailed>(this);
+    m_connections += _gameEvents.LevelStarted().Invoked().Connect<&GameObserversManager::LevelStarted>(this);
+    m_connections += _gameEvents.LevelFailed().Invoked().Connect<&GameObserversManager::LevelFailed>(this);
+    m_connections +=
+        WorldGraphManager::Level().BeforeUnload.Connect<&GameObserversManager::BeforeLevelUnload>(this);
+    m_connections +=
+        WorldGraphManager::Level().BeforeLoad.Connect<&GameObserversManager::BeforeLevelLoad>(this);
+    m_connections +=
+        WorldGraphManager::Level().AfterLoad.Connect<&GameObserversManager::AfterLevelLoad>(this);
+    m_connections +=
+        WorldGraphManager::AfterLevelCompletion().Connect<&GameObserversManager::AfterLevelCompletion>(this);
+    m_connections +=
+        WorldGraphManager::BeforeLevelCompletion().Connect<&GameObserversManager::BeforeLevelCompletion>(
+            this);
+    m_connections += SectionsManagerEvents::LevelFailed().Connect<&GameObserversManager::LevelFailed>(this);
 }
 
+// The level events outlive this manager; a model already destroyed holds none of ours.
 void GameObserversManager::OnDestroy() {
-    // The level events must go whatever happens to the model's: they outlive this manager.
-    WorldGraphManager::Level().BeforeUnload.Unsubscribe<&GameObserversManager::BeforeLevelUnload>(this);
-    WorldGraphManager::Level().BeforeLoad.Unsubscribe<&GameObserversManager::BeforeLevelLoad>(this);
-    WorldGraphManager::Level().AfterLoad.Unsubscribe<&GameObserversManager::AfterLevelLoad>(this);
-    WorldGraphManager::AfterLevelCompletion().Unsubscribe<&GameObserversManager::AfterLevelCompletion>(this);
-    WorldGraphManager::BeforeLevelCompletion().Unsubscribe<&GameObserversManager::BeforeLevelCompletion>(
-        this);
-    SectionsManagerEvents::LevelFailed().Unsubscribe<&GameObserversManager::LevelFailed>(this);
-    // An unset or already destroyed model holds none of ours.
-    try {
-        _gameEvents.LevelStarted().Invoked().Unsubscribe<&GameObserversManager::LevelStarted>(this);
-        _gameEvents.LevelFailed().Invoked().Unsubscribe<&GameObserversManager::LevelFailed>(this);
-    } catch (const Engine::NullReferenceError&) {
-    }
+    m_connections.Clear();
 }
 
 } // namespace Game::Scripts::Runtime::GameObservers

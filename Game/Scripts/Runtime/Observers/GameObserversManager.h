@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Scene.h"
@@ -76,6 +77,7 @@ private:
     /// The game-events model listened to.
     Tavrin::MVVM::Runtime::GameEventsInterface _gameEvents;
     std::vector<Engine::Ref<GameObserver>> _observers;
+    Engine::ScopedConnections m_connections;
 };
 
 } // namespace Game::Scripts::Runtime::GameObservers

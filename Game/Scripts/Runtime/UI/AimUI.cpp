@@ -22,15 +22,13 @@ void AimUI::OnEnable() {
         }
     }
     Show(false);
-    AimInputPanel::PointerDown.Subscribe<&AimUI::OnPointerDown>(this);
-    AimInputPanel::PointerUp.Subscribe<&AimUI::OnPointerUp>(this);
-    AimInputPanel::PointerDrag.Subscribe<&AimUI::OnPointerDrag>(this);
+    m_pointer += AimInputPanel::PointerDown.Connect<&AimUI::OnPointerDown>(this);
+    m_pointer += AimInputPanel::PointerUp.Connect<&AimUI::OnPointerUp>(this);
+    m_pointer += AimInputPanel::PointerDrag.Connect<&AimUI::OnPointerDrag>(this);
 }
 
 void AimUI::OnDisable() {
-    AimInputPanel::PointerDown.Unsubscribe<&AimUI::OnPointerDown>(this);
-    AimInputPanel::PointerUp.Unsubscribe<&AimUI::OnPointerUp>(this);
-    AimInputPanel::PointerDrag.Unsubscribe<&AimUI::OnPointerDrag>(this);
+    m_pointer.Clear();
 }
 
 void AimUI::OnPointerDown(const Engine::PointerEventData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Component.h"
@@ -36,6 +37,8 @@ private:
 
     Engine::Ref<Engine::RectTransform> _parentRect;
     Engine::Ref<Engine::Camera> _camera;
+    // The aim panel's pointer events, heard while enabled.
+    Engine::ScopedConnections m_pointer;
 };
 
 } // namespace Game::Scripts::Runtime::UI

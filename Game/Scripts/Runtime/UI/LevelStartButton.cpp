@@ -17,28 +17,22 @@ ENGINE_REFLECT_MEMBER(LevelStartButton);
 void LevelStartButton::OnCreate() {
     _button = GetComponent<Engine::Button>();
     if (Engine::Button* button = _button.Get()) {
-        _clickToken = button->onClick.Connect([this] { OnClick(); });
+        _click = button->onClick.ConnectScoped([this] { OnClick(); });
     }
 }
 
 void LevelStartButton::OnEnable() {
     if (_gameEvents.Model()) {
-        _gameEvents.LevelStarted().Invoked().Subscribe<&LevelStartButton::OnLevelStarted>(this);
-        _subscribed = true;
+        _levelStarted = _gameEvents.LevelStarted().Invoked().Connect<&LevelStartButton::OnLevelStarted>(this);
     }
 }
 
 void LevelStartButton::OnDisable() {
-    if (_subscribed) {
-        _gameEvents.LevelStarted().Invoked().Unsubscribe<&LevelStartButton::OnLevelStarted>(this);
-        _subscribed = false;
-    }
+    _levelStarted.Disconnect();
 }
 
 void LevelStartButton::OnDestroy() {
-    if (Engine::Button* button = _button.Get()) {
-        button->onClick.Disconnect(_clickToken);
-    }
+    _click.Disconnect();
 }
 
 void LevelStartButton::OnClick() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
@@ -31,8 +32,8 @@ private:
     Tavrin::MVVM::Runtime::GameEventsInterface _gameEvents;
 
     Engine::Ref<Engine::Button> _button;
-    std::uint64_t _clickToken = 0;
-    bool _subscribed = false;
+    Engine::ScopedConnection _click;
+    Engine::ScopedConnection _levelStarted;
 };
 
 } // namespace Game::Scripts::Runtime::UI

@@ -2,8 +2,6 @@
 
 namespace Game::Scripts::Runtime::UI {
 
-using Tavrin::MVVM::Runtime::DataModelEvent;
-
 void MenuOnModelEvents::Reflect(Engine::TypeBuilder<MenuOnModelEvents>& type) {
     type.Name("Game.Scripts.Runtime.UI.MenuOnModelEvents")
         .Module("Game.Scripts.Runtime")
@@ -15,35 +13,18 @@ void MenuOnModelEvents::Reflect(Engine::TypeBuilder<MenuOnModelEvents>& type) {
 ENGINE_REFLECT_MEMBER(MenuOnModelEvents);
 
 void MenuOnModelEvents::OnEnable() {
-    Unsubscribe();
-    // An unbound event fails here; what was subscribed before it stays recorded.
+    m_connections.Clear();
+    // An unbound event fails here; what was connected before it stays connected until the disable.
     for (Tavrin::MVVM::Runtime::Event<>& e : _openOn) {
-        e.Invoked().Subscribe<&MenuOnModelEvents::Open>(this);
-        m_opening.emplace_back(e.Member());
+        m_connections += e.Invoked().Connect<&MenuOnModelEvents::Open>(this);
     }
     for (Tavrin::MVVM::Runtime::Event<>& e : _closeOn) {
-        e.Invoked().Subscribe<&MenuOnModelEvents::Close>(this);
-        m_closing.emplace_back(e.Member());
+        m_connections += e.Invoked().Connect<&MenuOnModelEvents::Close>(this);
     }
 }
 
 void MenuOnModelEvents::OnDisable() {
-    Unsubscribe();
-}
-
-void MenuOnModelEvents::Unsubscribe() {
-    for (const auto& member : m_opening) {
-        if (DataModelEvent<void>* e = member.Get()) {
-            e->Invoked().Unsubscribe<&MenuOnModelEvents::Open>(this);
-        }
-    }
-    for (const auto& member : m_closing) {
-        if (DataModelEvent<void>* e = member.Get()) {
-            e->Invoked().Unsubscribe<&MenuOnModelEvents::Close>(this);
-        }
-    }
-    m_opening.clear();
-    m_closing.clear();
+    m_connections.Clear();
 }
 
 void MenuOnModelEvents::Open() {

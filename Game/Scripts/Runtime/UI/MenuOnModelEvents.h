@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ReferenceFields/Event.h"
@@ -30,7 +31,6 @@ public:
 private:
     void Open();
     void Close();
-    void Unsubscribe();
 
     Engine::Ref<Tavrin::Components::Runtime::Menu> _menu;
     /// Any of these opens the menu.
@@ -38,9 +38,8 @@ private:
     /// Any of these closes it.
     std::vector<Tavrin::MVVM::Runtime::Event<>> _closeOn;
 
-    // What the last enable subscribed, so a disable (or a field changed meanwhile) removes exactly that.
-    std::vector<Engine::Ref<Tavrin::MVVM::Runtime::DataModelEvent<void>>> m_opening;
-    std::vector<Engine::Ref<Tavrin::MVVM::Runtime::DataModelEvent<void>>> m_closing;
+    // What the last enable connected, so a disable (or a field changed meanwhile) ends exactly that.
+    Engine::ScopedConnections m_connections;
 };
 
 } // namespace Game::Scripts::Runtime::UI

@@ -35,15 +35,13 @@ ENGINE_REFLECT_MEMBER(WorldGraphEventWithTransitionInvokeButton);
 void Self::OnCreate() {
     _button.Reset(GetComponent<Engine::Button>());
     if (Engine::Button* button = _button.Get()) {
-        _clickToken = button->onClick.Connect([this] { Call(); });
+        _click = button->onClick.ConnectScoped([this] { Call(); });
     }
     _canvasGroup.Reset(GetComponent<Engine::CanvasGroup>());
 }
 
 void Self::OnDestroy() {
-    if (Engine::Button* button = _button.Get()) {
-        button->onClick.Disconnect(_clickToken);
-    }
+    _click.Disconnect();
 }
 
 void Self::OnEnable() {

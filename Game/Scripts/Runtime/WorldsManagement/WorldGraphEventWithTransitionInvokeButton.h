@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 
@@ -40,7 +41,7 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Button> _button;
-    std::uint64_t _clickToken = 0;
+    Engine::ScopedConnection _click;
 };
 
 } // namespace Game::Scripts::Runtime::WorldsManagement

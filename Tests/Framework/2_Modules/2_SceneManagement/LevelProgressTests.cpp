@@ -69,7 +69,7 @@ TEST_F(LevelProgressTest, TheSavedLevelIsWhereTheGameResumes) {
     for (const Case& c : {Case{"guid-level2", "Level2"}, Case{"guid-level3", "Level3"}, Case{"", "Level1"},
                           Case{"not a level", "Level1"}}) {
         Engine::Runtime fresh(Settings(SceneFlowTests::DataDir()));
-        fresh.LoadContent();
+        ASSERT_TRUE(fresh.LoadContent());
         auto* settingsHere = fresh.Assets().Find<WorldGraphProjectSettings>("settings-worldgraph");
         auto* managerHere = fresh.Assets().Find<WorldGraphManager>("m-levels");
         settingsHere->EditManagers() = {managerHere};

@@ -35,7 +35,7 @@ public:
 class StartupTest : public RuntimeTest {
 protected:
     StartupTest() {
-        runtime.LoadContent();
+        EXPECT_TRUE(runtime.LoadContent());
         settings = Asset<Tavrin::SceneManagement::Runtime::WorldGraphProjectSettings>("settings-worldgraph");
         recorder = Asset<RecordingModule>("m-recording");
     }

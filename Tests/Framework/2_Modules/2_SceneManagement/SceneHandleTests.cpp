@@ -12,7 +12,7 @@ class ThemeMarker : public SceneHandleProperty {};
 
 class SceneHandleTest : public SceneFlowTests::RuntimeTest {
 protected:
-    SceneHandleTest() { runtime.LoadContent(); }
+    SceneHandleTest() { EXPECT_TRUE(runtime.LoadContent()); }
 };
 
 TEST_F(SceneHandleTest, MarkersAreFoundByKindInListOrder) {

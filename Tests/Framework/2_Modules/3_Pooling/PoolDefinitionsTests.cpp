@@ -345,7 +345,8 @@ TEST(ShippedContentTest, TheGameShipsItsPoolingSettings) {
     Engine::RuntimeSettings s;
     s.contentRoot = TV_CONTENT_DIR;
     Engine::Runtime runtime(s);
-    runtime.LoadContent();
+    // Content of areas this test does not link is skipped, so the load is not whole.
+    static_cast<void>(runtime.LoadContent());
     const PoolingProjectSettings* settings = PoolingProjectSettings::Get();
     ASSERT_NE(settings, nullptr);
     for (const PoolObjectsContainer* container : settings->Containers()) {

@@ -43,7 +43,7 @@ Engine::Routine LinerPreloadingConstructor::LoadingBehavior(PreloadingModulesMan
         SetPurpose(module->GetPurpose());
         const Engine::RoutineHandle step = manager.StartRoutine(module->Load());
         const Core::Runtime::Optional<float> timeout = module->Timeout();
-        const std::string stepName = module->Engine::Component::Owner().Name();
+        const std::string stepName = module->GetSceneObject().Name();
         co_await Engine::Wait::RoutineEnd(step, timeout.Enabled ? std::max(timeout.Value, 0.0f) : -1.0);
         if (runtime.IsRoutineRunning(step)) {
             manager.StopRoutine(step);

@@ -41,8 +41,8 @@ PreloadingModule* PreloadingModulesManager::CreateModule(const PreloadingModule*
     if (!moduleTemplate) {
         throw Engine::ArgumentNullError("moduleTemplate");
     }
-    Engine::SceneObject* clone = Engine::Runtime::Current().Instantiate(
-        moduleTemplate->Engine::Component::Owner(), &Engine::Component::Owner());
+    Engine::SceneObject* clone =
+        Engine::Runtime::Current().Instantiate(moduleTemplate->GetSceneObject(), &GetSceneObject());
     auto* module = dynamic_cast<PreloadingModule*>(clone->GetComponent(moduleTemplate->ComponentType()));
     RegisterModule(module);
     return module;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The pool the game uses for scene objects; the engine's ObjectPool beneath serves plain values and lists.
+
 #include <functional>
 #include <ranges>
 #include <type_traits>

@@ -60,22 +60,14 @@ void AnimationsController::Init() {
 }
 
 void AnimationsController::LateInit() {
-    UnsubscribeDamaged();
+    m_damaged.Disconnect();
     if (auto* damagable = Owner()->Modules().Get<DamagableCharacter>()) {
-        damagable->Damaged.Subscribe<&AnimationsController::OnDamaged>(this);
-        m_damagable.Reset(damagable);
+        m_damaged = damagable->Damaged.Connect<&AnimationsController::OnDamaged>(this);
     }
-}
-
-void AnimationsController::UnsubscribeDamaged() {
-    if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Damaged.Unsubscribe<&AnimationsController::OnDamaged>(this);
-    }
-    m_damagable.Reset();
 }
 
 void AnimationsController::OnDestroy() {
-    UnsubscribeDamaged();
+    m_damaged.Disconnect();
     // The animator may outlive this character (a pooled rig): it must not keep the override.
     Engine::Animator* animator = m_animator.Get();
     if (animator && m_override && animator->Controller() == m_override.get()) {

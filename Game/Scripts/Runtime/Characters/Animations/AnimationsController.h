@@ -6,14 +6,13 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Game/Scripts/Runtime/Characters/Animations/AnimationEventsReceiver.h"
 #include "Game/Scripts/Runtime/Characters/Animations/IClipOverride.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 
 namespace Game::Scripts::Runtime::Characters {
-
-class DamagableCharacter;
 
 // Drives the character's animator through named parameters and swaps single clips at run time. Each
 // character plays its own override controller, so one character's overrides never touch another's.
@@ -63,7 +62,6 @@ protected:
 private:
     Engine::Animator* FindAnimator() const;
     void CheckOriginal(const IClipOverride& clip) const;
-    void UnsubscribeDamaged();
 
     Engine::AnimatorController* _controller = nullptr;
     std::string _isMovingBool = "IsMoving";
@@ -75,7 +73,7 @@ private:
     bool _hitOnDamage = false;
 
     Engine::Ref<Engine::Animator> m_animator;
-    Engine::Ref<DamagableCharacter> m_damagable;
+    Engine::ScopedConnection m_damaged;
     std::unique_ptr<Engine::AnimatorOverrideController> m_override;
     std::unordered_set<const Engine::AnimationClip*> m_clips;
     int m_isMovingHash = 0;

@@ -19,7 +19,7 @@ public:
 protected:
     // The x of the character's world scale; a broken scale (not finite, not positive) counts as 1.
     float CharacterScale() const {
-        const float scale = Engine::Component::Owner().GetTransform().LossyScale().x;
+        const float scale = GetSceneObject().GetTransform().LossyScale().x;
         return std::isfinite(scale) && scale > 0 ? scale : 1.0f;
     }
     ActiveRagdoll* Ragdoll() const { return Owner() ? Owner()->Ragdoll() : nullptr; }

@@ -55,11 +55,10 @@ void CharacterCombat::SetHandConfigs(HandConfig left, HandConfig right) {
 }
 
 void CharacterCombat::Init() {
-    Unsubscribe();
+    m_attack.Disconnect();
     if (AnimationsController* animations = Animations()) {
-        m_receiver.Reset(animations->CreateOrGetEventsReceiver<Reciever>());
-        if (Reciever* receiver = m_receiver.Get()) {
-            receiver->Attack.Subscribe<&CharacterCombat::OnAttackEvent>(this);
+        if (Reciever* receiver = animations->CreateOrGetEventsReceiver<Reciever>()) {
+            m_attack = receiver->Attack.Connect<&CharacterCombat::OnAttackEvent>(this);
         }
     }
     ::Character* owner = Owner();
@@ -188,15 +187,8 @@ void CharacterCombat::OnAttackEvent() {
     }
 }
 
-void CharacterCombat::Unsubscribe() {
-    if (Reciever* receiver = m_receiver.Get()) {
-        receiver->Attack.Unsubscribe<&CharacterCombat::OnAttackEvent>(this);
-    }
-    m_receiver.Reset();
-}
-
 void CharacterCombat::OnDestroy() {
-    Unsubscribe();
+    m_attack.Disconnect();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -40,15 +40,15 @@ void Boss::LateInit() {
     m_damagableComponent.Reset(m_damagable);
     m_kinematic = Owner()->Modules().Get<CharacterKinematicRagdoll>();
     if (m_damagable) {
-        m_damagable->RopeConnected.Subscribe<&Boss::OnRopeConnected>(this);
-        m_damagable->RopeDisconnected.Subscribe<&Boss::OnRopeDisconnected>(this);
-        m_damagable->Damaged.Subscribe<&Boss::OnDamaged>(this);
-        m_damagable->Died.Subscribe<&Boss::OnDied>(this);
+        m_connections += m_damagable->RopeConnected.Connect<&Boss::OnRopeConnected>(this);
+        m_connections += m_damagable->RopeDisconnected.Connect<&Boss::OnRopeDisconnected>(this);
+        m_connections += m_damagable->Damaged.Connect<&Boss::OnDamaged>(this);
+        m_connections += m_damagable->Died.Connect<&Boss::OnDied>(this);
     }
     ActiveRagdoll* ragdoll = Ragdoll();
     m_physicsRig.Reset(ragdoll ? ragdoll->PhysicsRig() : nullptr);
     if (RigController* rig = m_physicsRig.Get()) {
-        rig->BoneBreaked.Subscribe<&Boss::OnBoneBreaked>(this);
+        m_connections += rig->BoneBreaked.Connect<&Boss::OnBoneBreaked>(this);
     }
     // Neither hits nor ropes turn the boss into a ragdoll; only its death does.
     if (m_kinematic) {
@@ -57,15 +57,7 @@ void Boss::LateInit() {
 }
 
 void Boss::Unsubscribe() {
-    if (m_damagableComponent) {
-        m_damagable->RopeConnected.Unsubscribe<&Boss::OnRopeConnected>(this);
-        m_damagable->RopeDisconnected.Unsubscribe<&Boss::OnRopeDisconnected>(this);
-        m_damagable->Damaged.Unsubscribe<&Boss::OnDamaged>(this);
-        m_damagable->Died.Unsubscribe<&Boss::OnDied>(this);
-    }
-    if (RigController* rig = m_physicsRig.Get()) {
-        rig->BoneBreaked.Unsubscribe<&Boss::OnBoneBreaked>(this);
-    }
+    m_connections.Clear();
     m_damagableComponent.Reset();
     m_damagable = nullptr;
     m_physicsRig.Reset();

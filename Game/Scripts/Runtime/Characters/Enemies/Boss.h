@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/0_Core/Types/Runtime/Optional.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ComponentReferences/ComponentReference.h"
@@ -107,6 +108,7 @@ private:
     DamagableCharacter* m_damagable = nullptr;
     CharacterKinematicRagdoll* m_kinematic = nullptr;
     Engine::Ref<Engine::Component> m_damagableComponent;
+    Engine::ScopedConnections m_connections;
     Engine::Ref<RigController> m_physicsRig;
     Engine::RoutineHandle m_stun;
     Engine::RoutineHandle m_taunt;

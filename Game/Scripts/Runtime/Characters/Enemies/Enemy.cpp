@@ -17,7 +17,7 @@ void Enemy::Reflect(Engine::TypeBuilder<Enemy>& type) {
 ENGINE_REFLECT_MEMBER(Enemy);
 
 void Enemy::KillAllOnPlayerRevive(std::span<Enemy* const> enemies, Player& player) {
-    const Engine::Vector3 origin = player.Engine::Component::Owner().GetTransform().Position();
+    const Engine::Vector3 origin = player.GetSceneObject().GetTransform().Position();
     for (Enemy* enemy : enemies) {
         if (!enemy || !enemy->Owner()) {
             continue;

@@ -44,32 +44,26 @@ void Hostage::Reflect(Engine::TypeBuilder<Hostage>& type) {
 ENGINE_REFLECT_MEMBER(Hostage);
 
 void Hostage::Init() {
-    if (Level::Cage* old = m_cage.Get()) {
-        old->Destructed.Unsubscribe<&Hostage::OnCageDestructed>(this);
-    }
+    m_cageDestructed.Disconnect();
     Level::Cage* cage = GetComponentInParent<Level::Cage>(true);
     if (!cage) {
         throw Engine::InvalidOperationError(
-            "Hostage " + Engine::Component::Owner().Name() +
+            "Hostage " + GetSceneObject().Name() +
             " is not inside a cage: a hostage must have a Cage in its parents");
     }
     m_cage.Reset(cage);
-    cage->Destructed.Subscribe<&Hostage::OnCageDestructed>(this);
+    m_cageDestructed = cage->Destructed.Connect<&Hostage::OnCageDestructed>(this);
 }
 
 void Hostage::OnActorActivated() {
     CallForHelp();
-    if (!m_listensToOnlyHostagesLeft) {
-        SectionsManagerEvents::OnlyHostagesLeft().Subscribe<&Hostage::HelpLoop>(this);
-        m_listensToOnlyHostagesLeft = true;
+    if (!m_onlyHostagesLeft.Connected()) {
+        m_onlyHostagesLeft = SectionsManagerEvents::OnlyHostagesLeft().Connect<&Hostage::HelpLoop>(this);
     }
 }
 
 void Hostage::OnActorDeactivated() {
-    if (m_listensToOnlyHostagesLeft) {
-        SectionsManagerEvents::OnlyHostagesLeft().Unsubscribe<&Hostage::HelpLoop>(this);
-        m_listensToOnlyHostagesLeft = false;
-    }
+    m_onlyHostagesLeft.Disconnect();
 }
 
 void Hostage::CallForHelp() {
@@ -120,8 +114,8 @@ void Hostage::RunToPlayer() {
     if (!player) {
         return;
     }
-    const Engine::Transform& playerTransform = player->Engine::Component::Owner().GetTransform();
-    Engine::Transform& self = Engine::Component::Owner().GetTransform();
+    const Engine::Transform& playerTransform = player->GetSceneObject().GetTransform();
+    Engine::Transform& self = GetSceneObject().GetTransform();
     const bool onTheRight = playerTransform.InverseTransformPoint(self.Position()).x > 0;
     const Engine::Vector3 target =
         playerTransform.Position() +
@@ -137,7 +131,7 @@ void Hostage::RunToPlayer() {
                 transform->LookAt(target);
             }
         })
-        .AddOnComplete([this] { Engine::Component::Owner().SetActive(false); });
+        .AddOnComplete([this] { GetSceneObject().SetActive(false); });
     m_runTween.Push(UpdateType::Update);
 }
 
@@ -145,9 +139,7 @@ void Hostage::OnDestroy() {
     m_runTween.StopIfAlive();
     m_helpLoopTween.StopIfAlive();
     OnActorDeactivated();
-    if (Level::Cage* cage = m_cage.Get()) {
-        cage->Destructed.Unsubscribe<&Hostage::OnCageDestructed>(this);
-    }
+    m_cageDestructed.Disconnect();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

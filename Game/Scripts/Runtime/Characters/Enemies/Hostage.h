@@ -3,6 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
 #include "Framework/0_Core/Types/Runtime/Optional.h"
@@ -75,7 +76,9 @@ private:
     Tavrin::Tweening::Runtime::TweenHandle m_helpLoopTween = Tavrin::Tweening::Runtime::TweenHandle::Empty();
     bool m_running = false;
     bool m_saved = false;
-    bool m_listensToOnlyHostagesLeft = false;
+    Engine::ScopedConnection m_cageDestructed;
+    // Heard while the hostage's section is active.
+    Engine::ScopedConnection m_onlyHostagesLeft;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

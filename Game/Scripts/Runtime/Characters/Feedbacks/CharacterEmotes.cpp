@@ -33,13 +33,12 @@ void CharacterEmotes::Init() {
             }
         },
         Tavrin::Tweening::Runtime::UpdateType::Update, false);
-    DamagableCharacter* damagable =
-        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    DamagableCharacter* damagable = m_damagable.Find(Owner());
     if (damagable) {
-        damagable->Damaged.Subscribe<&CharacterEmotes::OnDamaged>(this);
-        damagable->RopeConnected.Subscribe(
+        m_damagable.Hold(damagable->Damaged.Connect<&CharacterEmotes::OnDamaged>(this));
+        m_damagable.Hold(damagable->RopeConnected.Connect(
             this, [this](Game::Scripts::Runtime::Rope*, Ragdoll::BoneComponent*,
-                         const Game::Scripts::Runtime::Weapons::ConnectedPoint&) { Hurt(); });
+                         const Game::Scripts::Runtime::Weapons::ConnectedPoint&) { Hurt(); }));
     }
     m_showsDead = false;
     ShowEmote(_angry.Get());
@@ -79,13 +78,8 @@ void CharacterEmotes::Hurt() {
     m_timer->Restart();
 }
 
-void CharacterEmotes::Unsubscribe(DamagableCharacter& damagable) {
-    damagable.Damaged.Unsubscribe<&CharacterEmotes::OnDamaged>(this);
-    damagable.RopeConnected.Unsubscribe(this);
-}
-
 void CharacterEmotes::OnDestroy() {
-    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
+    m_damagable.Let();
     if (m_timer) {
         m_timer->Stop();
     }

@@ -32,7 +32,6 @@ private:
     void ShowEmote(Engine::SceneObject* emote);
     void OnDamaged(const DamageResult& result);
     void Hurt();
-    void Unsubscribe(DamagableCharacter& damagable);
 
     Engine::Ref<Engine::SceneObject> _angry;
     Engine::Ref<Engine::SceneObject> _dead;

@@ -49,11 +49,10 @@ void CharacterFeedbacks::Reflect(Engine::TypeBuilder<CharacterFeedbacks>& type) 
 ENGINE_REFLECT_MEMBER(CharacterFeedbacks);
 
 void CharacterFeedbacks::Init() {
-    DamagableCharacter* damagable =
-        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    DamagableCharacter* damagable = m_damagable.Find(Owner());
     if (damagable) {
-        damagable->Damaged.Subscribe<&CharacterFeedbacks::OnDamaged>(this);
-        damagable->Died.Subscribe<&CharacterFeedbacks::OnDied>(this);
+        m_damagable.Hold(damagable->Damaged.Connect<&CharacterFeedbacks::OnDamaged>(this));
+        m_damagable.Hold(damagable->Died.Connect<&CharacterFeedbacks::OnDied>(this));
     }
 }
 
@@ -93,13 +92,8 @@ void CharacterFeedbacks::OnDied(const DamageResult&) {
     Play(fx);
 }
 
-void CharacterFeedbacks::Unsubscribe(DamagableCharacter& damagable) {
-    damagable.Damaged.Unsubscribe<&CharacterFeedbacks::OnDamaged>(this);
-    damagable.Died.Unsubscribe<&CharacterFeedbacks::OnDied>(this);
-}
-
 void CharacterFeedbacks::OnDestroy() {
-    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
+    m_damagable.Let();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

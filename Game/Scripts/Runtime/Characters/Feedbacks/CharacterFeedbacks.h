@@ -36,7 +36,6 @@ protected:
 private:
     void OnDamaged(const DamageResult& result);
     void OnDied(const DamageResult& result);
-    void Unsubscribe(DamagableCharacter& damagable);
 
     Tavrin::Core::Runtime::Optional<ParticlePool> _damageFx;
     Tavrin::Core::Runtime::Optional<ParticlePool> _powerfulDamageFX;

@@ -22,14 +22,14 @@ void CharacterHealthBar::Reflect(Engine::TypeBuilder<CharacterHealthBar>& type) 
 ENGINE_REFLECT_MEMBER(CharacterHealthBar);
 
 void CharacterHealthBar::Init() {
-    DamagableCharacter* damagable =
-        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    DamagableCharacter* damagable = m_damagable.Find(Owner());
     if (damagable) {
-        damagable->Health().ValueChanged().Subscribe<&CharacterHealthBar::OnHealthChanged>(this);
+        m_damagable.Hold(
+            damagable->Health().ValueChanged().Connect<&CharacterHealthBar::OnHealthChanged>(this));
         if (auto* bar = _progressBarApplicator.Get()) {
             bar->SetProgress(damagable->HealthNormalized(), true);
         }
-        damagable->Died.Subscribe<&CharacterHealthBar::OnDied>(this);
+        m_damagable.Hold(damagable->Died.Connect<&CharacterHealthBar::OnDied>(this));
     }
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(0);
@@ -46,7 +46,7 @@ void CharacterHealthBar::OnHealthChanged(float, float) {
 }
 
 void CharacterHealthBar::OnDied(const DamageResult&) {
-    Engine::Component::Owner().SetActive(false);
+    GetSceneObject().SetActive(false);
 }
 
 void CharacterHealthBar::OnUpdate() {
@@ -66,13 +66,8 @@ void CharacterHealthBar::OnUpdate() {
     group->SetAlpha(alpha + (target - alpha) * t);
 }
 
-void CharacterHealthBar::Unsubscribe(DamagableCharacter& damagable) {
-    damagable.Health().ValueChanged().Unsubscribe<&CharacterHealthBar::OnHealthChanged>(this);
-    damagable.Died.Unsubscribe<&CharacterHealthBar::OnDied>(this);
-}
-
 void CharacterHealthBar::OnDestroy() {
-    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
+    m_damagable.Let();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -34,7 +34,6 @@ protected:
 private:
     void OnHealthChanged(float oldValue, float newValue);
     void OnDied(const DamageResult& result);
-    void Unsubscribe(DamagableCharacter& damagable);
 
     Engine::Ref<Tavrin::MVVM::Runtime::ProgressBarApplicator> _progressBarApplicator;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;

@@ -20,12 +20,11 @@ void CharacterKeyDropper::Init() {
     m_dropPoint.Reset(GetComponent<Game::Scripts::Runtime::Chests::KeyDropPoint>());
     if (!m_dropPoint) {
         Engine::Log::ErrorF("CharacterKeyDropper ({0}): no KeyDropPoint on its object",
-                            Engine::Component::Owner().Name());
+                            GetSceneObject().Name());
     }
-    DamagableCharacter* damagable =
-        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    DamagableCharacter* damagable = m_damagable.Find(Owner());
     if (damagable) {
-        damagable->Died.Subscribe<&CharacterKeyDropper::OnDied>(this);
+        m_damagable.Hold(damagable->Died.Connect<&CharacterKeyDropper::OnDied>(this));
     }
 }
 
@@ -40,12 +39,8 @@ void CharacterKeyDropper::OnDied(const DamageResult&) {
     (void)point->TryDrop(hips ? hips->Position() : GetTransform().Position());
 }
 
-void CharacterKeyDropper::Unsubscribe(DamagableCharacter& damagable) {
-    damagable.Died.Unsubscribe<&CharacterKeyDropper::OnDied>(this);
-}
-
 void CharacterKeyDropper::OnDestroy() {
-    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
+    m_damagable.Let();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -21,7 +21,6 @@ protected:
 
 private:
     void OnDied(const DamageResult& result);
-    void Unsubscribe(DamagableCharacter& damagable);
 
     Engine::Ref<Game::Scripts::Runtime::Chests::KeyDropPoint> m_dropPoint;
     DamagableLink m_damagable;

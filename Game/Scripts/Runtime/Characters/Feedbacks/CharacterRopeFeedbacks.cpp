@@ -41,10 +41,9 @@ ENGINE_REFLECT_MEMBER(CharacterRopeFeedbacks);
 
 void CharacterRopeFeedbacks::Init() {
     _anchorScales.OnAfterDeserialize();
-    DamagableCharacter* damagable =
-        m_damagable.Find(Owner(), [this](DamagableCharacter& d) { Unsubscribe(d); });
+    DamagableCharacter* damagable = m_damagable.Find(Owner());
     if (damagable) {
-        damagable->RopeConnected.Subscribe<&CharacterRopeFeedbacks::OnRopeConnected>(this);
+        m_damagable.Hold(damagable->RopeConnected.Connect<&CharacterRopeFeedbacks::OnRopeConnected>(this));
     }
 }
 
@@ -66,12 +65,8 @@ void CharacterRopeFeedbacks::OnRopeConnected(Game::Scripts::Runtime::Rope* rope,
     knot->ApplySkin(rope);
 }
 
-void CharacterRopeFeedbacks::Unsubscribe(DamagableCharacter& damagable) {
-    damagable.RopeConnected.Unsubscribe<&CharacterRopeFeedbacks::OnRopeConnected>(this);
-}
-
 void CharacterRopeFeedbacks::OnDestroy() {
-    m_damagable.Let([this](DamagableCharacter& d) { Unsubscribe(d); });
+    m_damagable.Let();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -46,7 +46,6 @@ protected:
 private:
     void OnRopeConnected(Game::Scripts::Runtime::Rope* rope, Ragdoll::BoneComponent* bone,
                          const Game::Scripts::Runtime::Weapons::ConnectedPoint& point);
-    void Unsubscribe(DamagableCharacter& damagable);
 
     bool _spawnRopeAnchorPoint = true;
     AnchorPointsConfig _anchorScales;

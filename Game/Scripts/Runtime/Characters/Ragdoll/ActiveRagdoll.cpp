@@ -45,7 +45,7 @@ void SetLayerBelow(Engine::SceneObject& root, int layer) {
 void ActiveRagdoll::OnCreate() {
     // The configs' bone sets are built from their lists after the fields were read.
     _rigDriveSettings.OnAfterDeserialize();
-    Engine::SceneObject& own = Engine::Component::Owner();
+    Engine::SceneObject& own = GetSceneObject();
     if (_animationRigPool.IsValid()) {
         Tavrin::Pooling::Runtime::UniversalPoolObject* pool = _animationRigPool.Pool();
         // A pool left out of the project's pool settings is built by its first user.
@@ -79,7 +79,7 @@ void ActiveRagdoll::Init() {
     RigController* physics = m_physicsRig.Get();
     if (!physics) {
         throw Engine::InvalidOperationError(
-            fmt::format("{0}: the active ragdoll has no physics rig", Engine::Component::Owner().Name()));
+            fmt::format("{0}: the active ragdoll has no physics rig", GetSceneObject().Name()));
     }
     if (Engine::Transform* hips = physics->Hips().Transform.Get()) {
         m_hipsInitialRotation = hips->Rotation();
@@ -100,13 +100,13 @@ void ActiveRagdoll::Init() {
     }
     m_hipsJoint.Reset(physics->Hips().Joint.Get());
     if (!m_hipsJoint) {
-        throw Engine::InvalidOperationError(fmt::format(
-            "{0}: the physics rig's hips have no configurable joint", Engine::Component::Owner().Name()));
+        throw Engine::InvalidOperationError(
+            fmt::format("{0}: the physics rig's hips have no configurable joint", GetSceneObject().Name()));
     }
-    float scale = Engine::Component::Owner().GetTransform().LossyScale().x;
+    float scale = GetSceneObject().GetTransform().LossyScale().x;
     if (!std::isfinite(scale) || scale <= 0) {
-        Engine::Log::Error(fmt::format("{0}: a character scale of {1} is taken as 1",
-                                       Engine::Component::Owner().Name(), scale));
+        Engine::Log::Error(
+            fmt::format("{0}: a character scale of {1} is taken as 1", GetSceneObject().Name(), scale));
         scale = 1;
     }
     for (Engine::Rigidbody* body : physics->Rigidbodies()) {
@@ -163,7 +163,7 @@ void ActiveRagdoll::SetPhysicsEnabled(bool enabled) {
                 body->SetAngularVelocity(Engine::Vector3(0));
             }
         }
-        auto* pin = Engine::Component::Owner().AddComponent<Engine::FixedJoint>();
+        auto* pin = GetSceneObject().AddComponent<Engine::FixedJoint>();
         if (pin && physics) {
             pin->SetConnectedBody(physics->Hips().Rigidbody.Get());
         }

@@ -21,29 +21,22 @@ ENGINE_REFLECT_MEMBER(CharacterEquipment);
 void CharacterEquipment::OnCreate() {
     // Left empty by the author: everything drawn below the equipment is the equipment.
     if (_renderers.empty()) {
-        for (Engine::Renderer* renderer :
-             Engine::Component::Owner().GetComponentsInChildren<Engine::Renderer>(true)) {
+        for (Engine::Renderer* renderer : GetSceneObject().GetComponentsInChildren<Engine::Renderer>(true)) {
             _renderers.emplace_back(renderer);
         }
     }
 }
 
 void CharacterEquipment::Init() {
-    Unsubscribe();
+    m_died.Disconnect();
     m_damagable.Reset(Owner()->Modules().Get<DamagableCharacter>());
     if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Died.Subscribe<&CharacterEquipment::OnDied>(this);
+        m_died = damagable->Died.Connect<&CharacterEquipment::OnDied>(this);
     }
 }
 
 void CharacterEquipment::OnDestroy() {
-    Unsubscribe();
-}
-
-void CharacterEquipment::Unsubscribe() {
-    if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Died.Unsubscribe<&CharacterEquipment::OnDied>(this);
-    }
+    m_died.Disconnect();
     m_damagable.Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
 
@@ -37,12 +38,12 @@ protected:
 
 private:
     void OnDied(const Game::Scripts::Runtime::DamageResult& result);
-    void Unsubscribe();
 
     std::vector<Engine::Ref<Engine::Renderer>> _renderers;
     bool _setDeadMaterial = true;
 
     Engine::Ref<Game::Scripts::Runtime::Characters::DamagableCharacter> m_damagable;
+    Engine::ScopedConnection m_died;
 };
 
 } // namespace Game::Scripts::Runtime::ExtendedCharacters::Equipment

@@ -53,9 +53,8 @@ void GliderCharacterController::LateInit() {
     }
     AnimationsController* animations = Animations();
     if (animations) {
-        m_receiver.Reset(animations->CreateOrGetEventsReceiver<CharacterCombat::Reciever>());
-        if (CharacterCombat::Reciever* receiver = m_receiver.Get()) {
-            receiver->Attack.Subscribe<&GliderCharacterController::OnAttackEvent>(this);
+        if (auto* receiver = animations->CreateOrGetEventsReceiver<CharacterCombat::Reciever>()) {
+            m_connections += receiver->Attack.Connect<&GliderCharacterController::OnAttackEvent>(this);
         }
     }
     if (CharacterKinematicRagdoll* kinematic = m_kinematicRagdoll.Get()) {
@@ -63,12 +62,12 @@ void GliderCharacterController::LateInit() {
         if (Engine::Rigidbody* body = kinematic->Rigidbody()) {
             body->SetIsKinematic(true);
         }
-        kinematic->RagdollActivatedFromDamage.Subscribe<&GliderCharacterController::KnockOff>(this);
+        m_connections +=
+            kinematic->RagdollActivatedFromDamage.Connect<&GliderCharacterController::KnockOff>(this);
     }
     if (Glider* glider = _glider.Get()) {
         glider->MountCharacter(Owner());
-        m_subscribedGlider.Reset(glider);
-        glider->RopeConntected.Subscribe<&GliderCharacterController::OnRopeConnected>(this);
+        m_connections += glider->RopeConntected.Connect<&GliderCharacterController::OnRopeConnected>(this);
     }
     _fallOverride.Init();
     if (animations) {
@@ -106,17 +105,7 @@ void GliderCharacterController::OnDestroy() {
 }
 
 void GliderCharacterController::Unsubscribe() {
-    if (CharacterCombat::Reciever* receiver = m_receiver.Get()) {
-        receiver->Attack.Unsubscribe<&GliderCharacterController::OnAttackEvent>(this);
-    }
-    if (CharacterKinematicRagdoll* kinematic = m_kinematicRagdoll.Get()) {
-        kinematic->RagdollActivatedFromDamage.Unsubscribe<&GliderCharacterController::KnockOff>(this);
-    }
-    if (Glider* glider = m_subscribedGlider.Get()) {
-        glider->RopeConntected.Unsubscribe<&GliderCharacterController::OnRopeConnected>(this);
-    }
-    m_receiver.Reset();
-    m_subscribedGlider.Reset();
+    m_connections.Clear();
 }
 
 void GliderCharacterController::OnPhysicsStep() {
@@ -201,7 +190,7 @@ void GliderCharacterController::KnockOff() {
     if (Glider* glider = _glider.Get()) {
         glider->BecameNonKinematic();
     }
-    Engine::Component::Owner().SetParent(nullptr, true);
+    GetSceneObject().SetParent(nullptr, true);
 
     AnimationsController* animations = Animations();
     if (animations) {

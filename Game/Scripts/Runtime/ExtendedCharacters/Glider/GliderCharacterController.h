@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Framework/0_Core/Types/Runtime/Optional.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ReferenceFields/Event.h"
 #include "Framework/2_Modules/Dependant/Audio/Runtime/AudioEventData.h"
@@ -84,11 +85,10 @@ private:
     /// Seconds, drawn between x and y.
     Engine::Vector2 _attackTime{5, 10};
 
-    Engine::Ref<CharacterCombat::Reciever> m_receiver;
     Engine::Ref<CharacterCombat> m_combat;
     Engine::Ref<Game::Scripts::Runtime::Characters::CharacterKinematicRagdoll> m_kinematicRagdoll;
     Engine::Ref<Game::Scripts::Runtime::Characters::DamagableCharacter> m_damagable;
-    Engine::Ref<Glider> m_subscribedGlider;
+    Engine::ScopedConnections m_connections;
     Engine::Ref<Weapons::GrenadeThrower> m_grenadeThrower;
     Engine::RoutineHandle m_attackRoutine;
     bool m_gliding = true;

@@ -32,7 +32,7 @@ void ShieldCharacterController::Init() {
     m_kinematicRagdoll.Reset(Owner()->Modules().Get<CharacterKinematicRagdoll>());
     m_damagable.Reset(Owner()->Modules().Get<DamagableCharacter>());
     if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Died.Subscribe<&ShieldCharacterController::OnDied>(this);
+        m_connections += damagable->Died.Connect<&ShieldCharacterController::OnDied>(this);
     }
     if (CharacterKinematicRagdoll* kinematic = m_kinematicRagdoll.Get()) {
         kinematic->SetActivateOnDamage(false);
@@ -40,7 +40,7 @@ void ShieldCharacterController::Init() {
     Shield* shield = _shield.Get();
     m_equipment.Reset(shield ? shield->Equipment() : nullptr);
     if (Equipment::DetachableEquipment* equipment = m_equipment.Get()) {
-        equipment->Detached.Subscribe<&ShieldCharacterController::OnShieldDetached>(this);
+        m_connections += equipment->Detached.Connect<&ShieldCharacterController::OnShieldDetached>(this);
     }
 }
 
@@ -68,12 +68,7 @@ void ShieldCharacterController::OnDestroy() {
 }
 
 void ShieldCharacterController::Unsubscribe() {
-    if (DamagableCharacter* damagable = m_damagable.Get()) {
-        damagable->Died.Unsubscribe<&ShieldCharacterController::OnDied>(this);
-    }
-    if (Equipment::DetachableEquipment* equipment = m_equipment.Get()) {
-        equipment->Detached.Unsubscribe<&ShieldCharacterController::OnShieldDetached>(this);
-    }
+    m_connections.Clear();
     m_damagable.Reset();
     m_equipment.Reset();
 }

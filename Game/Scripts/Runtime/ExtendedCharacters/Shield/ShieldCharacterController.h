@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Game/Scripts/Runtime/Characters/Animations/ClipOverride.h"
 #include "Game/Scripts/Runtime/Characters/Base/CharacterModule.h"
 #include "Game/Scripts/Runtime/Damage/DamageResult.h"
@@ -65,6 +66,7 @@ private:
     Engine::Ref<Game::Scripts::Runtime::Characters::CharacterKinematicRagdoll> m_kinematicRagdoll;
     Engine::Ref<Game::Scripts::Runtime::Characters::DamagableCharacter> m_damagable;
     Engine::Ref<Equipment::DetachableEquipment> m_equipment;
+    Engine::ScopedConnections m_connections;
 };
 
 } // namespace Game::Scripts::Runtime::ExtendedCharacters::Shield

@@ -209,7 +209,8 @@ bool Box::Detach(Fragment* fragment) {
     auto& shared = BoxesShared::Current();
     if (!shared.fragmentsRoot) {
         Engine::SceneObject* root = Engine::SceneObject::Create(FragmentsRootName);
-        root->MoveToScene(Owner().GetScene());
+        // A fresh root always moves into the box's own scene, which is loaded.
+        static_cast<void>(root->MoveToScene(Owner().GetScene()));
         shared.fragmentsRoot = Engine::Ref<Engine::SceneObject>(root);
     }
     fragment->Owner().SetParent(shared.fragmentsRoot.Get(), true);

@@ -43,17 +43,14 @@ void RevivePanel::SetNoThanksButton(Engine::Button* button) {
 
 void RevivePanel::ConnectNoThanks() {
     if (Engine::Button* button = _noThanksButton.Get(); button && !m_connectedButton) {
-        m_noThanksToken = button->onClick.Connect([this] { Decline(); });
+        m_noThanks = button->onClick.ConnectScoped([this] { Decline(); });
         m_connectedButton.Reset(button);
     }
 }
 
 void RevivePanel::DisconnectNoThanks() {
-    if (Engine::Button* button = m_connectedButton.Get()) {
-        button->onClick.Disconnect(m_noThanksToken);
-    }
+    m_noThanks.Disconnect();
     m_connectedButton.Reset();
-    m_noThanksToken = 0;
 }
 
 void RevivePanel::OnEnable() {

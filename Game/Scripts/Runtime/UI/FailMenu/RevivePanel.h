@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
@@ -52,8 +53,9 @@ private:
     float m_elapsed = 0;
     // The offer was answered (revived or declined); set again at each enable.
     bool m_answered = false;
+    // The button heard, so that a replacement is connected once it goes.
     Engine::Ref<Engine::Button> m_connectedButton;
-    std::uint64_t m_noThanksToken = 0;
+    Engine::ScopedConnection m_noThanks;
 };
 
 } // namespace Game::Scripts::Runtime::UI

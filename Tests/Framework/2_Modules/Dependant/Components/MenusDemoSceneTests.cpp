@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(MenusDemoTest, TheGroupOpensItsMainMenuAndTheBackKeyClosesTheOverlay) {
-    runtime.LoadContent();
+    // Content of areas this test does not link is skipped, so the load is not whole.
+    static_cast<void>(runtime.LoadContent());
     scene = runtime.LoadScene("Scenes/MenusDemo.json");
     ASSERT_TRUE(scene.IsValid());
     Menu* home = Find("Menus/Home");

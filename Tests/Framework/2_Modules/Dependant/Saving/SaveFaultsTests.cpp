@@ -257,10 +257,10 @@ TEST_F(SavingTest, ALeftoverAtTheTemporaryPathNeverBlocksNorRedirectsAWrite) {
 
 TEST_F(SavingTest, ASaveAssetThatFailedToLoadRegistersAndWritesNothing) {
     Engine::Runtime runtime;
-    runtime.Assets().LoadJson({{"saves.json", nlohmann::json::parse(R"({"assets": [
+    EXPECT_FALSE(runtime.Assets().LoadJson({{"saves.json", nlohmann::json::parse(R"({"assets": [
         {"$type": "Tavrin.Saving.Runtime.DataModelSave", "guid": "broken", "_models": 5},
         {"$type": "Tavrin.Saving.Runtime.SaveSystem", "guid": "system", "_saves": [{"$asset": "broken"}]}
-    ]})")}});
+    ]})")}}));
     auto* system = runtime.Assets().Find<SaveSystem>("system");
     ASSERT_NE(system, nullptr);
     // The system's list reads it as none, so nothing of it is registered.

@@ -12,7 +12,8 @@ TEST_F(SavingTest, TheShippedSaveSystemSavesWhenTheGameIsSentToTheBackground) {
     Engine::RuntimeSettings settings;
     settings.contentRoot = TV_CONTENT_DIR;
     Engine::Runtime runtime(settings);
-    runtime.LoadContent(); // content of areas this test does not link is skipped
+    // Content of areas this test does not link is skipped, so the load is not whole.
+    static_cast<void>(runtime.LoadContent());
     auto* system = runtime.Assets().FindFirst<SaveSystem>();
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->Autosaving().autosaveInterval.Enabled, true);

@@ -11,8 +11,8 @@ TEST_F(ItemsTest, TheShippedCatalogueEquipsItsFirstWeaponAndHandsOnAFirstStart) 
     Engine::RuntimeSettings settings;
     settings.contentRoot = TV_CONTENT_DIR;
     Engine::Runtime runtime(settings);
-    runtime.LoadContent();
     // Content of areas this test does not link is skipped; the item files load cleanly.
+    static_cast<void>(runtime.LoadContent());
     for (const std::string& error : log.Texts(Engine::LogType::Error)) {
         EXPECT_THAT(error, testing::Not(testing::HasSubstr("Content/Items/")));
     }

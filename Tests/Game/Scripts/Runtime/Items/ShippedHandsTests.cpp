@@ -19,7 +19,8 @@ TEST_F(ItemsTest, TheShippedHandsHoldTheShippedGunAtItsBoneWithTheAdaptationAppl
     Engine::RuntimeSettings settings;
     settings.contentRoot = TV_CONTENT_DIR;
     Engine::Runtime runtime(settings);
-    runtime.LoadContent();
+    // Content of areas this test does not link is skipped, so the load is not whole.
+    static_cast<void>(runtime.LoadContent());
     auto* catalogue = runtime.Assets().FindFirst<ItemsSave>();
     ASSERT_NE(catalogue, nullptr);
     HandItem* robot = nullptr;

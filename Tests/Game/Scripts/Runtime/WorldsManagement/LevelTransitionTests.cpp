@@ -36,7 +36,7 @@ class LevelTransitionTest : public SceneFlowTests::RuntimeTest {
 protected:
     LevelTransitionTest() : RuntimeTest(TV_TEST_DATA_DIR "/Game/Scripts/Runtime/WorldsManagement") {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
-        runtime.LoadContent();
+        EXPECT_TRUE(runtime.LoadContent());
         manager = Asset<WorldGraphManager>("m-levels");
         show = Asset<TransitionProfile>("profile-show");
         hide = Asset<TransitionProfile>("profile-hide");

@@ -73,15 +73,13 @@ void PlayerCamera::Init() {
 }
 
 void PlayerCamera::OnEnable() {
-    AimInputPanel::PointerDown.Subscribe<&PlayerCamera::OnPointerDown>(this);
-    AimInputPanel::PointerDrag.Subscribe<&PlayerCamera::OnPointerDrag>(this);
-    AimInputPanel::PointerUp.Subscribe<&PlayerCamera::OnPointerUp>(this);
+    m_pointer += AimInputPanel::PointerDown.Connect<&PlayerCamera::OnPointerDown>(this);
+    m_pointer += AimInputPanel::PointerDrag.Connect<&PlayerCamera::OnPointerDrag>(this);
+    m_pointer += AimInputPanel::PointerUp.Connect<&PlayerCamera::OnPointerUp>(this);
 }
 
 void PlayerCamera::OnDisable() {
-    AimInputPanel::PointerDown.Unsubscribe<&PlayerCamera::OnPointerDown>(this);
-    AimInputPanel::PointerDrag.Unsubscribe<&PlayerCamera::OnPointerDrag>(this);
-    AimInputPanel::PointerUp.Unsubscribe<&PlayerCamera::OnPointerUp>(this);
+    m_pointer.Clear();
 }
 
 void PlayerCamera::SetActorActive(bool active) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ray.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/PointerEvents.h"
@@ -94,6 +95,8 @@ private:
     bool _pressed = false;
     Engine::Ray _pointerRay;
     Engine::Ray _aimRay;
+    // The aim panel's pointer events, heard while enabled.
+    Engine::ScopedConnections m_pointer;
 };
 
 } // namespace Game::Scripts::Runtime::Characters

@@ -65,8 +65,9 @@ void PlayerWeaponController::OnCreate() {
         if (WeaponItem* weapon = InventoryWeapon()) {
             SetWeapon(weapon);
         }
-        equipped.Hand.Changed.Subscribe<&PlayerWeaponController::OnHandSlotChanged>(this);
-        equipped.Weapon.Changed.Subscribe<&PlayerWeaponController::OnWeaponSlotChanged>(this);
+        m_slotConnections += equipped.Hand.Changed.Connect<&PlayerWeaponController::OnHandSlotChanged>(this);
+        m_slotConnections +=
+            equipped.Weapon.Changed.Connect<&PlayerWeaponController::OnWeaponSlotChanged>(this);
     }
     UpdateClipSize();
     _trackingPending = true;
@@ -89,15 +90,8 @@ void PlayerWeaponController::OnDisable() {
 }
 
 void PlayerWeaponController::OnDestroy() {
-    if (_save) {
-        auto& equipped = _save->Equipped();
-        equipped.Hand.Changed.Unsubscribe<&PlayerWeaponController::OnHandSlotChanged>(this);
-        equipped.Weapon.Changed.Unsubscribe<&PlayerWeaponController::OnWeaponSlotChanged>(this);
-    }
-    // Hands going with the player take their events with them.
-    if (HandItemComponent* hand = _currentHand.Get(); hand && !hand->Owner().IsDestroyPending()) {
-        hand->RecoilEnded().Unsubscribe<&PlayerWeaponController::OnRecoilEnded>(this);
-    }
+    m_slotConnections.Clear();
+    m_recoilEnded.Disconnect();
     // Pooled ropes outlive the player; they must not call back into it.
     for (const Engine::Ref<Rope>& rope : _ropes) {
         if (Rope* r = rope.Get()) {
@@ -251,7 +245,7 @@ void PlayerWeaponController::AdoptHand(HandItemComponent* hand) {
         return;
     }
     hand->SetAdaptableTransforms(_adaptableData);
-    hand->RecoilEnded().Subscribe<&PlayerWeaponController::OnRecoilEnded>(this);
+    m_recoilEnded = hand->RecoilEnded().Connect<&PlayerWeaponController::OnRecoilEnded>(this);
     Engine::Transform& t = hand->GetTransform();
     t.SetParent(_handHolder.Get(), false);
     t.SetLocalPosition(Engine::Vector3{0});
@@ -263,7 +257,7 @@ void PlayerWeaponController::SetHand(HandItemComponent* hand) {
         // The old gun goes with its hand: its half-made rope must go first, or it would hang on,
         // still counted and reporting to a gun that is gone.
         DestroyCurrentConnectionIfPresented();
-        old->RecoilEnded().Unsubscribe<&PlayerWeaponController::OnRecoilEnded>(this);
+        m_recoilEnded.Disconnect();
         Engine::Destroy(&old->Owner());
     }
     AdoptHand(hand);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ScopedConnection.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Rendering/Camera.h"
@@ -119,6 +120,9 @@ private:
     std::deque<Engine::Ref<Rope>> _ropeQueue;
     std::vector<TransformAdapting::TransformAdaptableBoneData> _adaptableData;
     Engine::Ref<HandItemComponent> _currentHand;
+    // The inventory slots heard while the player lives, and the current hand's recoil end.
+    Engine::ScopedConnections m_slotConnections;
+    Engine::ScopedConnection m_recoilEnded;
     Engine::Ref<HandItemComponent> _currentAlternativeHand;
     Engine::Vector3 _lastPosition{0};
     float _movedDistance = 0;

@@ -42,6 +42,19 @@ public:
     }
     bool Unsubscribe(const void* key) { return Unsubscribe(Handler::Keyed(key)); }
 
+    // Subscribes for as long as the returned connection lives (see MulticastEvent::Connect).
+    virtual Engine::ScopedConnection Connect(Handler handler) = 0;
+    template <auto Member>
+    Engine::ScopedConnection
+    Connect(typename Core::Runtime::Detail::MemberClass<decltype(Member)>::Type* target) {
+        return Connect(Handler::template Of<Member>(target));
+    }
+    template <typename F>
+    requires std::is_invocable_v<F&, Args...> Engine::ScopedConnection Connect(const void* key,
+                                                                               F&& callable) {
+        return Connect(Handler::Keyed(key, std::forward<F>(callable)));
+    }
+
 protected:
     IEventSource() = default;
     IEventSource(const IEventSource&) = default;
@@ -56,6 +69,7 @@ public:
     using typename IEventSource<Args...>::Handler;
     using IEventSource<Args...>::Subscribe;
     using IEventSource<Args...>::Unsubscribe;
+    using IEventSource<Args...>::Connect;
 
     EventSource() = default;
     EventSource(EventSource&&) noexcept = default;
@@ -63,6 +77,7 @@ public:
 
     void Subscribe(Handler handler) override { m_event.Subscribe(std::move(handler)); }
     bool Unsubscribe(const Handler& handler) override { return m_event.Unsubscribe(handler); }
+    Engine::ScopedConnection Connect(Handler handler) override { return m_event.Connect(std::move(handler)); }
 
     void Raise(Core::Runtime::Detail::EventParam<Args>... args) const {
         m_event.Raise(std::forward<Core::Runtime::Detail::EventParam<Args>>(args)...);
