@@ -113,6 +113,7 @@ struct PhysicsWorld::Impl {
     // before the records, which leave them as they go.
     std::vector<PoseWatch*> movedColliders;
     std::vector<PoseWatch*> movedBodies;
+    std::vector<PoseWatch*> taking;
     // Compounds a push found changed, rebuilt at its end.
     std::vector<BodyRecord*> reshaped;
     std::uint64_t layerChangesSeen = 0;

@@ -416,25 +416,46 @@ void PhysicsWorld::Impl::WakeJointPartners(BodyRecord& kinematic) {
 
 namespace {
 
-// Takes the first `count` watches of a queue (what was queued before the push began), in the order
-// `before` gives; watches queued while they are handled stay for the next push.
-template <typename Record, typename Before, typename Handle>
-void TakeQueued(std::vector<PoseWatch*>& queue, Before before, Handle handle) {
-    queue.erase(std::remove(queue.begin(), queue.end(), nullptr), queue.end());
-    const std::size_t count = queue.size();
-    std::sort(queue.begin(), queue.end(), [&](PoseWatch* x, PoseWatch* y) {
-        return before(static_cast<Record&>(*x), static_cast<Record&>(*y));
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-        // A record leaving while others are handled leaves a gap.
-        if (PoseWatch* w = queue[i]) {
-            w->Take();
-            if (w->Watched()) {
-                handle(static_cast<Record&>(*w));
-            }
+// Visits the queued records in the order of their record list, as a walk of the whole list would:
+// a record that a visit queues is visited in the same pass when it comes later in the list, and
+// waits for the next push when it came earlier. A push runs no code that could remove a record, so
+// the watches being taken may sit outside their queue meanwhile.
+template <typename Record, typename Order, typename Handle>
+void TakeQueued(std::vector<PoseWatch*>& queue, std::vector<PoseWatch*>& taking, Order order, Handle handle) {
+    const auto after = [&](PoseWatch* x, PoseWatch* y) {
+        return order(static_cast<Record&>(*y), static_cast<Record&>(*x));
+    };
+    taking.clear();
+    for (PoseWatch* w : queue) {
+        if (w) {
+            taking.push_back(w);
         }
     }
-    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(count, queue.size())));
+    queue.clear();
+    std::make_heap(taking.begin(), taking.end(), after);
+    // Queued during this pass and left for the next one (each looked at once).
+    std::size_t kept = 0;
+    while (!taking.empty()) {
+        std::pop_heap(taking.begin(), taking.end(), after);
+        PoseWatch* w = taking.back();
+        taking.pop_back();
+        w->Take();
+        if (!w->Watched()) {
+            continue;
+        }
+        Record& r = static_cast<Record&>(*w);
+        handle(r);
+        for (std::size_t i = kept; i < queue.size(); ++i) {
+            PoseWatch* q = queue[i];
+            if (q && q != w && order(r, static_cast<Record&>(*q))) {
+                taking.push_back(q);
+                std::push_heap(taking.begin(), taking.end(), after);
+            } else if (q) {
+                queue[kept++] = q;
+            }
+        }
+        queue.resize(kept);
+    }
 }
 
 } // namespace
@@ -559,7 +580,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
         }
     }
     TakeQueued<ColliderRecord>(
-        movedColliders,
+        movedColliders, taking,
         [](const ColliderRecord& x, const ColliderRecord& y) {
             return x.collider->Serial() < y.collider->Serial();
         },
@@ -576,7 +597,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
     }
     reshaped.clear();
     TakeQueued<BodyRecord>(
-        movedBodies, [](const BodyRecord& x, const BodyRecord& y) { return x.serial < y.serial; },
+        movedBodies, taking, [](const BodyRecord& x, const BodyRecord& y) { return x.serial < y.serial; },
         [&](BodyRecord& b) {
             PushBody(b, forStep);
             // A move waits for the step; a body placed between steps is kept still by the next.
