@@ -420,37 +420,39 @@ namespace {
 // a record that a visit queues is visited in the same pass when it comes later in the list, and
 // waits for the next push when it came earlier. A push runs no code that could remove a record, so
 // the watches being taken may sit outside their queue meanwhile.
-template <typename Record, typename Order, typename Handle>
-void TakeQueued(std::vector<PoseWatch*>& queue, std::vector<PoseWatch*>& taking, Order order, Handle handle) {
-    const auto after = [&](PoseWatch* x, PoseWatch* y) {
-        return order(static_cast<Record&>(*y), static_cast<Record&>(*x));
-    };
+template <typename Record, typename Key, typename Handle>
+void TakeQueued(std::vector<PoseWatch*>& queue, std::vector<std::pair<std::uint64_t, PoseWatch*>>& taking,
+                Key key, Handle handle) {
+    const auto keyOf = [&](PoseWatch* w) { return key(static_cast<const Record&>(*w)); };
     taking.clear();
     for (PoseWatch* w : queue) {
         if (w) {
-            taking.push_back(w);
+            taking.emplace_back(keyOf(w), w);
         }
     }
     queue.clear();
-    std::make_heap(taking.begin(), taking.end(), after);
+    std::sort(taking.begin(), taking.end());
     // Queued during this pass and left for the next one (each looked at once).
     std::size_t kept = 0;
-    while (!taking.empty()) {
-        std::pop_heap(taking.begin(), taking.end(), after);
-        PoseWatch* w = taking.back();
-        taking.pop_back();
+    for (std::size_t i = 0; i < taking.size(); ++i) {
+        const auto [at, w] = taking[i];
         w->Take();
         if (!w->Watched()) {
             continue;
         }
-        Record& r = static_cast<Record&>(*w);
-        handle(r);
-        for (std::size_t i = kept; i < queue.size(); ++i) {
-            PoseWatch* q = queue[i];
-            if (q && q != w && order(r, static_cast<Record&>(*q))) {
-                taking.push_back(q);
-                std::push_heap(taking.begin(), taking.end(), after);
-            } else if (q) {
+        handle(static_cast<Record&>(*w));
+        for (std::size_t j = kept; j < queue.size(); ++j) {
+            PoseWatch* q = queue[j];
+            if (!q) {
+                continue;
+            }
+            const std::uint64_t k = keyOf(q);
+            if (q != w && k > at) {
+                const std::pair<std::uint64_t, PoseWatch*> entry(k, q);
+                taking.insert(std::upper_bound(taking.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                               taking.end(), entry),
+                              entry);
+            } else {
                 queue[kept++] = q;
             }
         }
@@ -580,10 +582,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
         }
     }
     TakeQueued<ColliderRecord>(
-        movedColliders, taking,
-        [](const ColliderRecord& x, const ColliderRecord& y) {
-            return x.collider->Serial() < y.collider->Serial();
-        },
+        movedColliders, taking, [](const ColliderRecord& c) { return std::uint64_t{c.collider->Serial()}; },
         [&](ColliderRecord& c) {
             PushLayer(c);
             PushCollider(c);
@@ -597,7 +596,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
     }
     reshaped.clear();
     TakeQueued<BodyRecord>(
-        movedBodies, taking, [](const BodyRecord& x, const BodyRecord& y) { return x.serial < y.serial; },
+        movedBodies, taking, [](const BodyRecord& b) { return b.serial; },
         [&](BodyRecord& b) {
             PushBody(b, forStep);
             // A move waits for the step; a body placed between steps is kept still by the next.
