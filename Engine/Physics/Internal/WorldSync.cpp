@@ -421,8 +421,23 @@ namespace {
 // waits for the next push when it came earlier. A push runs no code that could remove a record, so
 // the watches being taken may sit outside their queue meanwhile.
 template <typename Record, typename Key, typename Handle>
-void TakeQueued(std::vector<PoseWatch*>& queue, std::vector<std::pair<std::uint64_t, PoseWatch*>>& taking,
-                Key key, Handle handle) {
+void TakeQueued(std::vector<PoseWatch*>& queue, const std::vector<std::unique_ptr<Record>>& records,
+                std::vector<std::pair<std::uint64_t, PoseWatch*>>& taking, Key key, Handle handle) {
+    if (queue.size() * 2 >= records.size()) {
+        // Most of them moved (a level of walking and falling bodies): walking the list is cheaper
+        // than ordering the queue. Watches keep their flags while their entries are dropped.
+        queue.clear();
+        for (const auto& record : records) {
+            if (record->Queued()) {
+                record->Take();
+                if (record->Watched()) {
+                    handle(*record);
+                }
+            }
+        }
+        PoseWatch::Compact(queue);
+        return;
+    }
     const auto keyOf = [&](PoseWatch* w) { return key(static_cast<const Record&>(*w)); };
     taking.clear();
     for (PoseWatch* w : queue) {
@@ -582,7 +597,8 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
         }
     }
     TakeQueued<ColliderRecord>(
-        movedColliders, taking, [](const ColliderRecord& c) { return std::uint64_t{c.collider->Serial()}; },
+        movedColliders, colliders, taking,
+        [](const ColliderRecord& c) { return std::uint64_t{c.collider->Serial()}; },
         [&](ColliderRecord& c) {
             PushLayer(c);
             PushCollider(c);
@@ -596,7 +612,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
     }
     reshaped.clear();
     TakeQueued<BodyRecord>(
-        movedBodies, taking, [](const BodyRecord& b) { return b.serial; },
+        movedBodies, bodies, taking, [](const BodyRecord& b) { return b.serial; },
         [&](BodyRecord& b) {
             PushBody(b, forStep);
             // A move waits for the step; a body placed between steps is kept still by the next.
