@@ -37,6 +37,21 @@ void PoseWatch::Unwatch() {
     m_queued = false;
 }
 
+void PoseWatch::Compact(std::vector<PoseWatch*>& queue) {
+    // The flag marks the first entry of each watch kept, so later ones are dropped; then it is set back.
+    std::size_t kept = 0;
+    for (PoseWatch* w : queue) {
+        if (w && w->m_queued) {
+            w->m_queued = false;
+            queue[kept++] = w;
+        }
+    }
+    queue.resize(kept);
+    for (PoseWatch* w : queue) {
+        w->m_queued = true;
+    }
+}
+
 void PoseWatch::Take() {
     m_queued = false;
     if (m_transform) {

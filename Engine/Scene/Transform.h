@@ -32,6 +32,10 @@ public:
     void Take();
     // Null once the transform is gone.
     Transform* Watched() const { return m_transform; }
+    bool Queued() const { return m_queued; }
+    // Leaves one entry for each watch still queued: for a queue that was walked by other means,
+    // where taken watches left their entries behind and some were queued again.
+    static void Compact(std::vector<PoseWatch*>& queue);
 
 private:
     friend class Transform;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Engine/Physics/Bodies/Rigidbody.h"
@@ -113,6 +114,8 @@ struct PhysicsWorld::Impl {
     // before the records, which leave them as they go.
     std::vector<PoseWatch*> movedColliders;
     std::vector<PoseWatch*> movedBodies;
+    // The queue being taken, by record order.
+    std::vector<std::pair<std::uint64_t, PoseWatch*>> taking;
     // Compounds a push found changed, rebuilt at its end.
     std::vector<BodyRecord*> reshaped;
     std::uint64_t layerChangesSeen = 0;

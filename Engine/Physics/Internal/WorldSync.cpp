@@ -416,25 +416,63 @@ void PhysicsWorld::Impl::WakeJointPartners(BodyRecord& kinematic) {
 
 namespace {
 
-// Takes the first `count` watches of a queue (what was queued before the push began), in the order
-// `before` gives; watches queued while they are handled stay for the next push.
-template <typename Record, typename Before, typename Handle>
-void TakeQueued(std::vector<PoseWatch*>& queue, Before before, Handle handle) {
-    queue.erase(std::remove(queue.begin(), queue.end(), nullptr), queue.end());
-    const std::size_t count = queue.size();
-    std::sort(queue.begin(), queue.end(), [&](PoseWatch* x, PoseWatch* y) {
-        return before(static_cast<Record&>(*x), static_cast<Record&>(*y));
-    });
-    for (std::size_t i = 0; i < count; ++i) {
-        // A record leaving while others are handled leaves a gap.
-        if (PoseWatch* w = queue[i]) {
-            w->Take();
-            if (w->Watched()) {
-                handle(static_cast<Record&>(*w));
+// Visits the queued records in the order of their record list, as a walk of the whole list would:
+// a record that a visit queues is visited in the same pass when it comes later in the list, and
+// waits for the next push when it came earlier. A push runs no code that could remove a record, so
+// the watches being taken may sit outside their queue meanwhile.
+template <typename Record, typename Key, typename Handle>
+void TakeQueued(std::vector<PoseWatch*>& queue, const std::vector<std::unique_ptr<Record>>& records,
+                std::vector<std::pair<std::uint64_t, PoseWatch*>>& taking, Key key, Handle handle) {
+    if (queue.size() * 2 >= records.size()) {
+        // Most of them moved (a level of walking and falling bodies): walking the list is cheaper
+        // than ordering the queue. Watches keep their flags while their entries are dropped.
+        queue.clear();
+        for (const auto& record : records) {
+            if (record->Queued()) {
+                record->Take();
+                if (record->Watched()) {
+                    handle(*record);
+                }
             }
         }
+        PoseWatch::Compact(queue);
+        return;
     }
-    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(count, queue.size())));
+    const auto keyOf = [&](PoseWatch* w) { return key(static_cast<const Record&>(*w)); };
+    taking.clear();
+    for (PoseWatch* w : queue) {
+        if (w) {
+            taking.emplace_back(keyOf(w), w);
+        }
+    }
+    queue.clear();
+    std::sort(taking.begin(), taking.end());
+    // Queued during this pass and left for the next one (each looked at once).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < taking.size(); ++i) {
+        const auto [at, w] = taking[i];
+        w->Take();
+        if (!w->Watched()) {
+            continue;
+        }
+        handle(static_cast<Record&>(*w));
+        for (std::size_t j = kept; j < queue.size(); ++j) {
+            PoseWatch* q = queue[j];
+            if (!q) {
+                continue;
+            }
+            const std::uint64_t k = keyOf(q);
+            if (q != w && k > at) {
+                const std::pair<std::uint64_t, PoseWatch*> entry(k, q);
+                taking.insert(std::upper_bound(taking.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                               taking.end(), entry),
+                              entry);
+            } else {
+                queue[kept++] = q;
+            }
+        }
+        queue.resize(kept);
+    }
 }
 
 } // namespace
@@ -559,10 +597,8 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
         }
     }
     TakeQueued<ColliderRecord>(
-        movedColliders,
-        [](const ColliderRecord& x, const ColliderRecord& y) {
-            return x.collider->Serial() < y.collider->Serial();
-        },
+        movedColliders, colliders, taking,
+        [](const ColliderRecord& c) { return std::uint64_t{c.collider->Serial()}; },
         [&](ColliderRecord& c) {
             PushLayer(c);
             PushCollider(c);
@@ -576,7 +612,7 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
     }
     reshaped.clear();
     TakeQueued<BodyRecord>(
-        movedBodies, [](const BodyRecord& x, const BodyRecord& y) { return x.serial < y.serial; },
+        movedBodies, bodies, taking, [](const BodyRecord& b) { return b.serial; },
         [&](BodyRecord& b) {
             PushBody(b, forStep);
             // A move waits for the step; a body placed between steps is kept still by the next.

@@ -112,5 +112,31 @@ TEST_F(PosePushTest, AKinematicBodyPlacedBetweenStepsArrivesStillAndOneMovedInAS
     EXPECT_NEAR(moving->Velocity().y, 2 / 0.02f, 1e-2f) << "from where the last step left it";
 }
 
+TEST_F(PosePushTest, ABodyCarriedByItsParentsMoveFollowsInTheSameStep) {
+    // Alone, and among bodies at rest (a push takes a few moved ones differently from most).
+    for (int idle : {0, 8}) {
+        SCOPED_TRACE(idle);
+        SceneObject* root = Make("case", {0, 0, 0});
+        for (int i = 0; i < idle; ++i) {
+            Body(Make("idle", {-5, static_cast<float>(i), 0}, root), 1, false)->SetIsKinematic(true);
+        }
+        auto* parent = Make("parent", {3, 0, 5}, root);
+        Body(parent, 1, false)->SetIsKinematic(true);
+        auto* child = Make("child", {3, 0, 5}, parent);
+        Box(child);
+        Body(child, 1, false)->SetIsKinematic(true);
+        Frames(2);
+        parent->GetComponent<Rigidbody>()->MovePosition({0, 0, 5});
+        for (int step = 0; step < 2; ++step) {
+            Frames(1);
+            RaycastHit hit;
+            ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, &hit)) << "step " << step;
+            EXPECT_EQ(hit.collider->Owner().Name(), "child");
+        }
+        DestroyImmediate(root);
+        Frames(1);
+    }
+}
+
 } // namespace
 } // namespace PhysicsTests
