@@ -462,6 +462,7 @@ void Runtime::ScheduleDestroy(Object* object) {
         }
         c->m_destroyPending = true;
     }
+    ++Component::s_destroyMarks;
     // Pending objects and components are no longer found: what was found before must look again.
     HierarchyChanged();
     m_destroyQueue.push_back(object->Id());
@@ -559,6 +560,7 @@ void Runtime::DestroyObjectTree(SceneObject* root, bool detach) {
             objects.push_back(o);
         },
         true);
+    ++Component::s_destroyMarks;
     std::vector<Component*> enabled, created;
     for (auto* o : objects) {
         for (auto& c : o->m_components) {

@@ -158,6 +158,10 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
 
 void PhysicsWorld::PurgeDestroyed() {
     // Destroyed objects leave the world at once, not at the end of the frame.
+    if (m_impl->destroyMarksSeen == Component::DestroyMarks()) {
+        return;
+    }
+    m_impl->destroyMarksSeen = Component::DestroyMarks();
     std::vector<Joint*> joints;
     for (auto& j : m_impl->joints) {
         if (j->joint->IsDestroyPending()) {
@@ -300,6 +304,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->m_record = nullptr;
     body->m_world = nullptr;
     std::erase(m.moved, b);
+    if (b->awaitingStep) {
+        std::erase(m.awaitingStep, b);
+    }
     auto it = std::find_if(m.bodies.begin(), m.bodies.end(), [&](auto& p) { return p.get() == b; });
     std::unique_ptr<BodyRecord> owned = std::move(*it);
     m.bodies.erase(it);

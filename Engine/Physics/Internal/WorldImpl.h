@@ -48,6 +48,8 @@ struct BodyRecord : PoseWatch {
     std::uint64_t serial = 0;
     // Placed by a push between steps: the next step's push keeps it still unless it moves again.
     bool placedBetweenSteps = false;
+    // Listed in the world's awaitingStep: pushed, and nothing to do before the step's push.
+    bool awaitingStep = false;
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCollisionShape> shape; // compound, or empty without colliders
     std::vector<ColliderRecord*> solids;     // compound children in order
@@ -114,11 +116,15 @@ struct PhysicsWorld::Impl {
     // before the records, which leave them as they go.
     std::vector<PoseWatch*> movedColliders;
     std::vector<PoseWatch*> movedBodies;
+    // Kinematic bodies moved or placed between steps, already pushed for queries: the step's push
+    // takes them again (a change in between queues them as usual).
+    std::vector<BodyRecord*> awaitingStep;
     // The queue being taken, by record order.
     std::vector<std::pair<std::uint64_t, PoseWatch*>> taking;
     // Compounds a push found changed, rebuilt at its end.
     std::vector<BodyRecord*> reshaped;
     std::uint64_t layerChangesSeen = 0;
+    std::uint64_t destroyMarksSeen = 0;
     std::uint64_t bodySerials = 0;
 
     std::vector<std::unique_ptr<BodyRecord>> bodies;

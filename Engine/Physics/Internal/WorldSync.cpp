@@ -210,11 +210,6 @@ void PhysicsWorld::Impl::UpdateBodyFlags(BodyRecord& b) {
     const bool changed = kinematic != b.wasKinematic;
     if (changed) {
         ++jointVersion;
-        if (!kinematic && !b.compoundDirty) {
-            // Children moved in place while kinematic: spread the mass over where they are now.
-            b.compoundDirty = true;
-            structureDirty = true;
-        }
     }
     if (changed) {
         RemoveFromWorld(b);
@@ -516,22 +511,9 @@ void PhysicsWorld::Impl::PushCollider(ColliderRecord& rec) {
             const btTransform rel = PivotOf(b.body->GetTransform()).inverse() * PivotOf(t);
             if ((rel.getOrigin() - c->relative.getOrigin()).length2() > 1e-10f ||
                 rel.getRotation().angleShortestPath(c->relative.getRotation()) > 1e-5f) {
-                if (b.body->IsKinematic() && !b.compoundDirty && c->childIndex >= 0 && !b.solids.empty()) {
-                    // A kinematic body has no mass to spread: an animated child moves in place
-                    // and the centre stays where it was built, so its joints need no rebuild.
-                    c->relative = rel;
-                    const Vector3 offset = c->collider->LocalCenter() * t.LossyScale();
-                    static_cast<btCompoundShape*>(b.shape.get())
-                        ->updateChildTransform(c->childIndex,
-                                               b.com.inverse() * rel *
-                                                   btTransform(btQuaternion::getIdentity(), ToBt(offset)),
-                                               true);
-                    if (b.inWorld) {
-                        world->updateSingleAabb(b.rb.get());
-                    }
-                } else {
-                    MarkReshaped(b);
-                }
+                // The compound (and its centre) is re-formed even for a kinematic body, so that a body
+                // turned dynamic carries the mass where its children are.
+                MarkReshaped(b);
             }
         }
         return;
@@ -611,13 +593,23 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
         }
     }
     reshaped.clear();
+    if (forStep) {
+        for (BodyRecord* b : awaitingStep) {
+            b->awaitingStep = false;
+            b->Queue();
+        }
+        awaitingStep.clear();
+    }
     TakeQueued<BodyRecord>(
         movedBodies, bodies, taking, [](const BodyRecord& b) { return b.serial; },
         [&](BodyRecord& b) {
             PushBody(b, forStep);
-            // A move waits for the step; a body placed between steps is kept still by the next.
-            if (b.hasMovePosition || b.hasMoveRotation || b.placedBetweenSteps) {
-                b.Queue();
+            // A move waits for the step; a body placed between steps is kept still by the next. Until
+            // then a query's push would write the same pose again: each query would walk every
+            // walking bone of the level.
+            if ((b.hasMovePosition || b.hasMoveRotation || b.placedBetweenSteps) && !b.awaitingStep) {
+                b.awaitingStep = true;
+                awaitingStep.push_back(&b);
             }
         });
 }
