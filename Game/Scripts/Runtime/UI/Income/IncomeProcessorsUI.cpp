@@ -25,7 +25,8 @@ std::deque<PopupData>& IncomeProcessorsUI::Queue() {
 
 void IncomeProcessorsUI::OnCreate() {
     IncomeEntryUI* prefab = _entryPrefab.Get();
-    Engine::Transform* parent = _entriesParent.Get();
+    Engine::RectTransform* rect = _entriesParent.Get();
+    Engine::Transform* parent = rect ? &rect->GetTransform() : nullptr;
     if (!prefab || !parent) {
         Engine::Log::ErrorF(
             "IncomeProcessorsUI ({0}): no entry template or no entries parent; popups stay queued",

@@ -7,6 +7,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/RectTransform.h"
 #include "Framework/2_Modules/3_Pooling/Runtime/Pools/ComponentRecordPool.h"
 #include "Game/Scripts/Runtime/UI/Income/IncomeEntryUI.h"
 
@@ -33,7 +34,7 @@ public:
 
     // Authoring from code.
     void SetEntryPrefab(IncomeEntryUI* prefab) { _entryPrefab.Reset(prefab); }
-    void SetEntriesParent(Engine::Transform* parent) { _entriesParent.Reset(parent); }
+    void SetEntriesParent(Engine::RectTransform* parent) { _entriesParent.Reset(parent); }
     void SetMaxActiveElements(int count) { _maxActiveElements = count; }
 
     void OnCreate() override;
@@ -45,7 +46,7 @@ public:
 
 private:
     Engine::Ref<IncomeEntryUI> _entryPrefab;
-    Engine::Ref<Engine::Transform> _entriesParent;
+    Engine::Ref<Engine::RectTransform> _entriesParent;
     /// Popups on screen at most.
     int _maxActiveElements = 4;
 
