@@ -29,10 +29,6 @@ std::string NameOf(const OpenableItem<>& record) {
 }
 } // namespace
 
-ItemOpener::ItemOpener() {
-    m_params.Parse(DefaultParams);
-}
-
 void ItemOpener::Init() {
     if (!_openingSave) {
         Engine::Log::ErrorF("ItemOpener ({0}): no weapon-opening save; the weapon opening is off",
@@ -52,17 +48,10 @@ void ItemOpener::Init() {
                        m_item->LastProgress());
 }
 
-// A text that does not parse keeps the parameters as they were (the parse reports it once).
 void ItemOpener::ParseParams() {
-    if (!_rawParams.HasReference()) {
-        return;
+    if (_rawParams.HasReference()) {
+        m_params.Update(_rawParams.Value());
     }
-    const std::string raw = _rawParams.Value().value_or(std::string());
-    if (m_lastRaw == raw) {
-        return;
-    }
-    m_lastRaw = raw;
-    (void)m_params.TryParse(raw);
 }
 
 void ItemOpener::OnBeforeLevelLoad() {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "Engine/Core/ScopedConnection.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/0_Core/Events/Runtime/MulticastEvent.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ReferenceFields/Property.h"
 #include "Game/Scripts/Integrations/ABTests/ItemsOpeningABParams.h"
+#include "Game/Scripts/Integrations/ABTests/RemoteParams.h"
 #include "Game/Scripts/Runtime/Observers/GameObserver.h"
 #include "Game/Scripts/Runtime/Observers/ItemsOpening/ItemsOpeningSave.h"
 
@@ -20,11 +18,9 @@ public:
     // Progress per win and free tries of the offer until a remote text parses.
     static constexpr const char* DefaultParams = "0.25,2";
 
-    ItemOpener();
-
     float OpeningProgress() const { return m_item ? m_item->Progress() : 0.0f; }
-    float AddToItemOpeningProgress() const { return m_params.AddToItemOpeningProgress(); }
-    const Integrations::NEW::ItemsOpeningABParams& Params() const { return m_params; }
+    float AddToItemOpeningProgress() const { return m_params.Params().AddToItemOpeningProgress(); }
+    const Integrations::NEW::ItemsOpeningABParams& Params() const { return m_params.Params(); }
     OpenableItem<>* CurrentItem() const { return m_item; }
 
     Tavrin::Core::Runtime::MulticastEvent<> onParamChanged;
@@ -53,10 +49,8 @@ private:
     Items::ItemsSave* _itemsSave = nullptr;
     Tavrin::MVVM::Runtime::Property<Tavrin::MVVM::Runtime::NullableString> _rawParams;
 
-    Integrations::NEW::ItemsOpeningABParams m_params;
+    Integrations::NEW::RemoteParams<Integrations::NEW::ItemsOpeningABParams> m_params{DefaultParams};
     OpenableItem<>* m_item = nullptr;
-    // The text last handed to the parser, so that one malformed text is reported once.
-    std::optional<std::string> m_lastRaw;
     Engine::ScopedConnection m_rawParamsChanged;
 };
 

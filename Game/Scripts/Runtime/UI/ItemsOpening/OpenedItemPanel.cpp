@@ -21,10 +21,6 @@ void OpenedItemPanel::Reflect(Engine::TypeBuilder<OpenedItemPanel>& type) {
 }
 ENGINE_REFLECT_MEMBER(OpenedItemPanel);
 
-OpenedItemPanel::OpenedItemPanel() {
-    m_params.Parse(DefaultParams);
-}
-
 void OpenedItemPanel::OnCreate() {
     if (ShopItemUI* cell = _shopItemUI.Get()) {
         cell->AlwaysShowOpenedItem = true;
@@ -53,17 +49,10 @@ void OpenedItemPanel::OnDisable() {
     m_rawParamsChanged.Disconnect();
 }
 
-// A text that does not parse keeps the free tries as they were (the parse reports it once).
 void OpenedItemPanel::ParseParams() {
-    if (!_rawParams.HasReference()) {
-        return;
+    if (_rawParams.HasReference()) {
+        m_params.Update(_rawParams.Value());
     }
-    const std::string raw = _rawParams.Value().value_or(std::string());
-    if (m_lastRaw == raw) {
-        return;
-    }
-    m_lastRaw = raw;
-    (void)m_params.TryParse(raw);
 }
 
 void OpenedItemPanel::OnRewardGranted() {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "Engine/Core/Object.h"
 #include "Engine/Core/ScopedConnection.h"
 #include "Engine/Scene/Component.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/ReferenceFields/Property.h"
 #include "Framework/2_Modules/Dependant/Components/Runtime/Menus/Menu.h"
 #include "Game/Scripts/Integrations/ABTests/ItemsOpeningABParams.h"
+#include "Game/Scripts/Integrations/ABTests/RemoteParams.h"
 #include "Game/Scripts/Runtime/Items/Saves/InventorySave.h"
 #include "Game/Scripts/Runtime/Observers/ItemsOpening/ItemsOpeningSave.h"
 #include "Game/Scripts/Runtime/UI/Shop/ShopItemUI.h"
@@ -27,12 +25,10 @@ public:
     // Free tries of the offer until a remote text parses.
     static constexpr const char* DefaultParams = "0.25,2";
 
-    OpenedItemPanel();
-
     // The equip step: the opened weapon into the inventory slot that fits it, then the menu closes.
     void OnRewardGranted();
 
-    int FreeTries() const { return m_params.FreeTries(); }
+    int FreeTries() const { return m_params.Params().FreeTries(); }
 
     // Authoring from code.
     void SetShopItemUI(ShopItemUI* cell) { _shopItemUI.Reset(cell); }
@@ -58,8 +54,7 @@ private:
     Engine::Ref<Tavrin::Components::Runtime::Menu> _ownerMenu;
     Tavrin::MVVM::Runtime::Property<Tavrin::MVVM::Runtime::NullableString> _rawParams;
 
-    Integrations::NEW::ItemsOpeningABParams m_params;
-    std::optional<std::string> m_lastRaw;
+    Integrations::NEW::RemoteParams<Integrations::NEW::ItemsOpeningABParams> m_params{DefaultParams};
     Engine::ScopedConnection m_rawParamsChanged;
 };
 
