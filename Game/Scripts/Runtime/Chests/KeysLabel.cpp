@@ -21,10 +21,10 @@ ENGINE_REFLECT_MEMBER(KeyLabelElement);
 void KeyLabelElement::SetFilled(bool filled) {
     m_filled = filled;
     if (Engine::Image* active = _activeImage.Get()) {
-        active->Owner().SetActive(filled);
+        active->SetEnabled(filled);
     }
     if (Engine::Image* inactive = _inactiveImage.Get()) {
-        inactive->Owner().SetActive(!filled);
+        inactive->SetEnabled(!filled);
     }
 }
 

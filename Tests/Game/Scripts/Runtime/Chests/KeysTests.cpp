@@ -85,6 +85,7 @@ protected:
             auto* full = Engine::SceneObject::Create("full", key)->AddComponent<Engine::Image>();
             element->SetImages(empty, full);
             elements.push_back(element);
+            images.emplace_back(empty, full);
         }
         root->SetActive(true);
     }
@@ -92,6 +93,9 @@ protected:
         std::string out;
         for (const KeyLabelElement* e : elements) {
             out += !e->Owner().ActiveSelf() ? '-' : (e->Filled() ? 'K' : 'o');
+        }
+        for (const auto& [empty, full] : images) {
+            EXPECT_NE(empty->Enabled(), full->Enabled()) << "one image of a key shows";
         }
         return out;
     }
@@ -104,6 +108,7 @@ protected:
     Engine::CanvasGroup* group = nullptr;
     KeysLabel* label = nullptr;
     std::vector<KeyLabelElement*> elements;
+    std::vector<std::pair<Engine::Image*, Engine::Image*>> images;
 };
 
 TEST_F(KeysLabelTest, TheCountFillsTheFirstIconsAndKeepShowsTheRestEmpty) {
