@@ -23,7 +23,8 @@ struct PayLog {
     std::vector<float> opening;
     std::string loaded;
     std::size_t mostPopupsShown = 0;
-    bool keyLabels = false;
+    // The most key icons a level's key label showed filled.
+    int mostKeysShown = 0;
 };
 
 class LevelPayTest : public ::testing::Test {
@@ -46,9 +47,14 @@ protected:
                                 std::max(pay.mostPopupsShown, ui->Pool()->ActiveElements().size());
                         }
                     }
-                    pay.keyLabels =
-                        pay.keyLabels ||
-                        !runtime.FindObjectsOfType<Game::Scripts::Runtime::Chests::KeysLabel>().empty();
+                    for (auto* label :
+                         runtime.FindObjectsOfType<Game::Scripts::Runtime::Chests::KeysLabel>()) {
+                        int filled = 0;
+                        for (const auto* element : label->Elements()) {
+                            filled += element->Filled() ? 1 : 0;
+                        }
+                        pay.mostKeysShown = std::max(pay.mostKeysShown, filled);
+                    }
                 }
             }
             EXPECT_TRUE(completer.Finished());
@@ -94,7 +100,8 @@ TEST_F(LevelPayTest, EveryWinPaysKillsKeysAndOpeningProgressAndASecondRunGoesOnF
     }
     EXPECT_GT(first.mostPopupsShown, 0u) << "popups show in the level interface";
     EXPECT_LE(first.mostPopupsShown, 4u);
-    EXPECT_TRUE(first.keyLabels);
+    EXPECT_GT(first.mostKeysShown, 0) << "dropped keys show in the level interface";
+    EXPECT_LE(first.mostKeysShown, 3);
 
     const PayLog second = Play(1);
     EXPECT_EQ(second.loaded.substr(second.loaded.find(" at ")), " at 0.75");
