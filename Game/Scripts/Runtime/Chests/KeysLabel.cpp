@@ -126,9 +126,7 @@ void KeysLabel::OnUpdate() {
     Engine::CanvasGroup* group = m_group.Get();
     const float now = static_cast<float>(Engine::Time::Now());
     if (group) {
-        // The subtraction in double: the lowest float minus now is not representable.
-        const float target =
-            static_cast<double>(now) - static_cast<double>(m_lastShown) > _aliveTime ? 0.0f : 1.0f;
+        const float target = now - m_lastShown > _aliveTime ? 0.0f : 1.0f;
         const float step = std::clamp(Engine::Time::UnscaledDelta() * _fadeSpeed, 0.0f, 1.0f);
         group->SetAlpha(group->Alpha() + (target - group->Alpha()) * step);
     }
