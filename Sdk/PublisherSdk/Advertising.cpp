@@ -129,10 +129,9 @@ void Advertising::DisplayBanner(const std::string& placement) {
         return;
     }
     Record(fmt::format("DisplayBanner {0}", placement));
-    if (!m_bannerUp) {
-        m_bannerUp = true;
-        Schedule(1, EventKind::Opened, AdType::Banner);
-    }
+    // A banner asked for again is reloaded, and reports its opening again.
+    m_bannerUp = true;
+    Schedule(1, EventKind::Opened, AdType::Banner);
 }
 
 void Advertising::HideBanner() {
