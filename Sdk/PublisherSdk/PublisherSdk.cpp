@@ -106,6 +106,16 @@ void PublisherSdk::UnsubscribeInitialized(std::uint64_t token) {
     m_initializedEvent.Disconnect(token);
 }
 
+Engine::ScopedConnection PublisherSdk::SubscribeInitializedScoped(std::function<void()> listener) {
+    const std::uint64_t token = SubscribeInitialized(std::move(listener));
+    return Engine::ScopedConnection([token] {
+        auto* runtime = Engine::Runtime::TryCurrent();
+        if (auto* sdk = runtime ? runtime->FindSystem<PublisherSdk>() : nullptr) {
+            sdk->UnsubscribeInitialized(token);
+        }
+    });
+}
+
 void PublisherSdk::ReportInitialized() {
     m_framesUntilInit = -1;
     if (m_initialized) {

@@ -49,6 +49,9 @@ public:
     // Raised once, when the SDK reports itself initialised.
     std::uint64_t SubscribeInitialized(std::function<void()> listener);
     void UnsubscribeInitialized(std::uint64_t token);
+    // Subscribed for as long as the connection lives; ending it once the SDK went with its runtime
+    // does nothing.
+    Engine::ScopedConnection SubscribeInitializedScoped(std::function<void()> listener);
 
     // The module registered under T (null when the SDK has none); each look-up is recorded.
     template <typename T>

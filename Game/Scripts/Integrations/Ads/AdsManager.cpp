@@ -66,14 +66,7 @@ void AdsManager::Init(IntegrationManager& manager) {
         OnVelmoraInitialized();
         return;
     }
-    const std::uint64_t token = sdk.SubscribeInitialized([this] { OnVelmoraInitialized(); });
-    m_sdkInitializedConnection = Engine::ScopedConnection([token] {
-        // At shutdown the SDK may already be gone with its runtime.
-        auto* runtime = Engine::Runtime::TryCurrent();
-        if (auto* sdk = runtime ? runtime->FindSystem<PublisherSdk>() : nullptr) {
-            sdk->UnsubscribeInitialized(token);
-        }
-    });
+    m_sdkInitializedConnection = sdk.SubscribeInitializedScoped([this] { OnVelmoraInitialized(); });
 }
 
 void AdsManager::OnVelmoraInitialized() {
