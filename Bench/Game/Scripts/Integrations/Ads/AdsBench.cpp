@@ -1,7 +1,9 @@
 // The ads manager's cost as it grows with the placements it tracks: an idle frame of a ready manager
 // with 1 and with 1,000 tracked placements (the aim: no more than 1.1 times apart), and one refresh
 // of every tracked key against as many bare availability questions to the SDK (the aim: no more than
-// 3 times the bare questions).
+// 3 times the bare questions). An idle frame is well under a microsecond, so compare the two with
+// --benchmark_enable_random_interleaving=true --benchmark_repetitions=10: run one after the other,
+// the order alone moves them by several nanoseconds.
 
 #include <string>
 #include <vector>
@@ -63,7 +65,7 @@ void BM_IdleFrame(benchmark::State& state) {
         runtime.Step(1.0f / 60.0f);
     }
 }
-BENCHMARK(BM_IdleFrame)->Arg(1)->Arg(1000)->Iterations(20000);
+BENCHMARK(BM_IdleFrame)->Arg(1)->Arg(1000)->Iterations(1000000);
 
 void BM_UpdateAvailable(benchmark::State& state) {
     Engine::LogCapture quiet;
