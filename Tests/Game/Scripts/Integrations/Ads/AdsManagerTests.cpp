@@ -229,76 +229,75 @@ TEST_F(AdsManagerTest, TheGateAppliesLevelCooldownAndPlacementInThatOrder) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "\"abc\""));
 }
 
-TEST_F(AdsManagerTest, TheSdkStartsLockedUntilTheFirstLevelHasLoadedThenShowsTheBanner) {
-    struct Case {
-        const char* name;
-        bool sdkFirst;       // the SDK is up before Init
-        bool levelBeforeSdk; // a level loaded before the SDK came up
-    };
-    for (const Case& c :
-         std::vector<Case>{{"SDK up before Init", true, false},
-                           {"SDK up later", false, false},
-                           {"SDK up after the first level: locked until the next", false, true}}) {
-        SCOPED_TRACE(c.name);
-        const std::size_t mark = ads().Calls().size();
-        if (c.sdkFirst) {
-            sdk().ReportInitialized();
-        }
-        Make();
-        const std::vector<std::string> init = {"SetAdLoadingStatus 4 false", "SetAdLoadingStatus 2 false",
-                                               "SetAdLoadingStatus 2048 false", "SetAdLoadingStatus 1 true"};
-        const std::vector<std::string> ready = {"LockAd 1 first_level", "LockAd 2 first_level",
-                                                "LockAd 4 first_level", "SetAdLoadingStatus 2 true",
-                                                "SetAdLoadingStatus 4 true"};
-        std::vector<std::string> expected = init;
-        if (c.sdkFirst) {
-            expected.insert(expected.end(), ready.begin(), ready.end());
-        }
-        // The loaded events of the loading switched on follow.
+// When the SDK comes up against the manager's Init and the first level's load.
+struct StartCase {
+    const char* name;
+    bool sdkFirst;       // the SDK is up before Init
+    bool levelBeforeSdk; // a level loaded before the SDK came up
+};
+
+class AdsManagerStartTest : public AdsManagerTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(AdsManagerStartTest, TheSdkStartsLockedUntilTheFirstLevelHasLoadedThenShowsTheBanner) {
+    const StartCase& c = GetParam();
+    const std::vector<std::string> init = {"SetAdLoadingStatus 4 false", "SetAdLoadingStatus 2 false",
+                                           "SetAdLoadingStatus 2048 false", "SetAdLoadingStatus 1 true"};
+    const std::vector<std::string> ready = {"LockAd 1 first_level", "LockAd 2 first_level",
+                                            "LockAd 4 first_level", "SetAdLoadingStatus 2 true",
+                                            "SetAdLoadingStatus 4 true"};
+    // The first calls of a step; the loaded events of the loading switched on follow them.
+    const auto firstCalls = [this](std::size_t mark, std::size_t count) {
         std::vector<std::string> calls = CallsSince(mark);
-        calls.resize(std::min(calls.size(), expected.size()));
-        EXPECT_EQ(calls, expected);
-        if (c.levelBeforeSdk) {
-            LoadLevel();
-        }
-        if (!c.sdkFirst) {
-            sdk().ReportInitialized();
-        }
-        Frames(2);
-        EXPECT_TRUE(ads().IsLocked(AdType::RewardedVideo));
-        EXPECT_TRUE(ads().IsLocked(AdType::Interstitial));
-        EXPECT_TRUE(ads().IsLocked(AdType::Banner));
-        EXPECT_FALSE(manager->IsShowingBanner());
-
-        const std::size_t beforeLoad = ads().Calls().size();
-        Tavrin::Components::Runtime::SafeAreaFitter::SetIsUpdateBottomArea(false);
-        LoadLevel();
-        EXPECT_EQ(CallsSince(beforeLoad),
-                  (std::vector<std::string>{"UnlockAd 1 first_level", "UnlockAd 2 first_level",
-                                            "UnlockAd 4 first_level", "DisplayBanner main_banner"}));
-        Frames(1);
-        EXPECT_TRUE(manager->IsShowingBanner());
-        EXPECT_TRUE(Tavrin::Components::Runtime::SafeAreaFitter::IsUpdateBottomArea());
-        const std::size_t afterLoad = ads().Calls().size();
-        LoadLevel();
-        EXPECT_TRUE(CallsSince(afterLoad).empty()) << "the first after-load runs once";
-
-        manager->SetBannerVisibility(false, "main_banner");
-        Frames(1);
-        EXPECT_FALSE(manager->IsShowingBanner());
-        EXPECT_FALSE(Tavrin::Components::Runtime::SafeAreaFitter::IsUpdateBottomArea());
-        Engine::Destroy(root);
-        Frames(1);
-        runtime.~Runtime();
-        new (&runtime) Engine::Runtime();
-        level = runtime.Assets().Create<IntProperty>("Level", "test-level");
-        rules = runtime.Assets().Create<StringProperty>("Rules", "test-rules");
-        rules->SetValue(std::string("0,0,*"));
-        for (AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner}) {
-            ads().SetTypeAvailable(type, true);
-        }
+        calls.resize(std::min(calls.size(), count));
+        return calls;
+    };
+    if (c.sdkFirst) {
+        sdk().ReportInitialized();
     }
+    Make();
+    std::vector<std::string> expected = init;
+    if (c.sdkFirst) {
+        expected.insert(expected.end(), ready.begin(), ready.end());
+    }
+    EXPECT_EQ(firstCalls(0, expected.size()), expected);
+    if (c.levelBeforeSdk) {
+        LoadLevel();
+    }
+    if (!c.sdkFirst) {
+        const std::size_t mark = ads().Calls().size();
+        sdk().ReportInitialized();
+        EXPECT_EQ(firstCalls(mark, ready.size()), ready);
+    }
+    Frames(2);
+    EXPECT_TRUE(ads().IsLocked(AdType::RewardedVideo));
+    EXPECT_TRUE(ads().IsLocked(AdType::Interstitial));
+    EXPECT_TRUE(ads().IsLocked(AdType::Banner));
+    EXPECT_FALSE(manager->IsShowingBanner());
+
+    const std::size_t beforeLoad = ads().Calls().size();
+    Tavrin::Components::Runtime::SafeAreaFitter::SetIsUpdateBottomArea(false);
+    LoadLevel();
+    EXPECT_EQ(CallsSince(beforeLoad),
+              (std::vector<std::string>{"UnlockAd 1 first_level", "UnlockAd 2 first_level",
+                                        "UnlockAd 4 first_level", "DisplayBanner main_banner"}));
+    Frames(1);
+    EXPECT_TRUE(manager->IsShowingBanner());
+    EXPECT_TRUE(Tavrin::Components::Runtime::SafeAreaFitter::IsUpdateBottomArea());
+    const std::size_t afterLoad = ads().Calls().size();
+    LoadLevel();
+    EXPECT_TRUE(CallsSince(afterLoad).empty()) << "the first after-load runs once";
+
+    manager->SetBannerVisibility(false, "main_banner");
+    Frames(1);
+    EXPECT_FALSE(manager->IsShowingBanner());
+    EXPECT_FALSE(Tavrin::Components::Runtime::SafeAreaFitter::IsUpdateBottomArea());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, AdsManagerStartTest,
+    ::testing::Values(StartCase{"SdkUpBeforeInit", true, false}, StartCase{"SdkUpLater", false, false},
+                      StartCase{"SdkUpAfterTheFirstLevelLockedUntilTheNext", false, true}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 TEST_F(AdsManagerTest, TheWebPagePresenterLocksTheBannerWhileItIsUp) {
     beforeInit = [] { sdk().SetWebPagePresenterAvailable(true); };
