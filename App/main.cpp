@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/StandInCalls.h"
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 #include "InputScript.h"
@@ -41,12 +43,16 @@ Runs the game headless from a content folder.
                          0; frames may not go backwards; blank lines and '#' comments are
                          skipped; at most 1 MiB (default: no script)
   --seed N               seed of the game's random draws, 0 to 4294967295 (default: 12345)
+  --sdk-calls FILE        at exit, write to FILE what the vendor SDK stand-ins were asked and
+                         raised, in the order it happened, one line each, prefixed with the
+                         stand-in's name (e.g. "Advertising IsAdAvailable 2 level_end")
+                         (default: not written)
   --quiet                log nothing but errors
   --help                 print this text and exit
 
 Exit status: 0 when the run went as asked; 1 when it hit an error it could not recover from (content
 that did not load whole, no save system, a level that could not be played, an exception that escaped
-a frame, a save that could not be written); 2 for a bad command line.
+a frame, a save or the --sdk-calls file that could not be written); 2 for a bad command line.
 )";
 
 [[noreturn]] void BadArgument(const std::string& message) {
@@ -82,6 +88,19 @@ bool Playable(const Engine::Runtime& runtime) {
     return playable;
 }
 
+bool WriteSdkCalls(const std::string& path, Engine::Runtime& runtime) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : runtime.System<Engine::StandInCalls>().Lines()) {
+        out << line << '\n';
+    }
+    out.flush();
+    if (!out) {
+        Engine::Log::Error(fmt::format("--sdk-calls: could not write '{0}'", path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +111,7 @@ int main(int argc, char** argv) {
     bool quiet = false;
     std::uint32_t seed = Engine::Random::DefaultSeed;
     std::optional<std::string> inputFile;
+    std::optional<std::string> sdkCallsFile;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> std::string {
@@ -126,6 +146,11 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--input") {
             inputFile = next();
+        } else if (arg == "--sdk-calls") {
+            sdkCallsFile = next();
+            if (sdkCallsFile->empty()) {
+                BadArgument("--sdk-calls: needs a file name");
+            }
         } else if (arg == "--seed") {
             seed = ParseNumber<std::uint32_t>(arg, next());
         } else if (arg == "--quiet") {
@@ -196,6 +221,10 @@ int main(int argc, char** argv) {
     }
     RunHash hash;
     hash.AddBodies(runtime);
+    // Written before the shutdown takes the stand-ins away.
+    if (sdkCallsFile && !WriteSdkCalls(*sdkCallsFile, runtime)) {
+        failed = true;
+    }
     runtime.Shutdown();
     if (!Tavrin::Saving::Runtime::SaveSystem::LastSaveComplete()) {
         Engine::Log::Error("The closing save left saves unwritten");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Content/AssetDatabase.h"
+#include "Engine/Core/StandInCalls.h"
 #include "Engine/Core/Startup.h"
 #include "Sdk/GameAnalyticsSdk/RemoteConfigSettings.h"
 
@@ -38,13 +39,13 @@ GameAnalyticsSdk& GameAnalyticsSdk::Instance() {
 }
 
 bool GameAnalyticsSdk::IsRemoteConfigsReady() {
-    m_calls.push_back("IsRemoteConfigsReady");
+    Record("IsRemoteConfigsReady");
     return m_ready;
 }
 
 std::string GameAnalyticsSdk::GetRemoteConfigsValueAsString(const std::string& key,
                                                             const std::string& defaultValue) {
-    m_calls.push_back(fmt::format("GetRemoteConfigsValueAsString {0}", key));
+    Record(fmt::format("GetRemoteConfigsValueAsString {0}", key));
     for (const auto& [k, v] : m_values) {
         if (k == key) {
             return v;
@@ -54,17 +55,17 @@ std::string GameAnalyticsSdk::GetRemoteConfigsValueAsString(const std::string& k
 }
 
 std::uint64_t GameAnalyticsSdk::SubscribeRemoteConfigsUpdated(std::function<void()> listener) {
-    m_calls.push_back("SubscribeRemoteConfigsUpdated");
+    Record("SubscribeRemoteConfigsUpdated");
     const std::uint64_t token = m_updated.Connect(listener);
     if (m_ready) {
-        m_calls.push_back("ReplayRemoteConfigsUpdated");
+        Record("ReplayRemoteConfigsUpdated");
         listener();
     }
     return token;
 }
 
 void GameAnalyticsSdk::UnsubscribeRemoteConfigsUpdated(std::uint64_t token) {
-    m_calls.push_back("UnsubscribeRemoteConfigsUpdated");
+    Record("UnsubscribeRemoteConfigsUpdated");
     m_updated.Disconnect(token);
 }
 
@@ -72,7 +73,7 @@ void GameAnalyticsSdk::DeliverRemoteValues(Values values) {
     m_framesUntilDelivery = -1;
     m_values = std::move(values);
     m_ready = true;
-    m_calls.push_back(fmt::format("RemoteConfigsUpdated ({0} values)", m_values.size()));
+    Record(fmt::format("RemoteConfigsUpdated ({0} values)", m_values.size()));
     m_updated();
 }
 
@@ -100,6 +101,11 @@ void GameAnalyticsSdk::OnFrameBegin() {
         return;
     }
     --m_framesUntilDelivery;
+}
+
+void GameAnalyticsSdk::Record(std::string call) {
+    Engine::StandInCalls::Record("GameAnalyticsSdk", call);
+    m_calls.push_back(std::move(call));
 }
 
 } // namespace Sdk::GameAnalytics

@@ -43,6 +43,8 @@ public:
     void OnFrameBegin() override;
 
 private:
+    void Record(std::string call);
+
     bool m_ready = false;
     Values m_values;
     Values m_pending;

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "Engine/Content/AssetDatabase.h"
+#include "Engine/Core/StandInCalls.h"
 #include "Engine/Core/Startup.h"
+#include "Sdk/PublisherSdk/Advertising.h"
 #include "Sdk/PublisherSdk/PublisherSdkSettings.h"
 
 namespace Sdk::Publisher {
@@ -15,15 +17,29 @@ void PublisherSdkSettings::Reflect(Engine::TypeBuilder<PublisherSdkSettings>& ty
         .Module("Sdk.Publisher")
         .Base<Engine::Asset>()
         .Field("initializeAfterFrames", &PublisherSdkSettings::initializeAfterFrames)
-        .Field("analyticsServiceAvailable", &PublisherSdkSettings::analyticsServiceAvailable);
+        .Field("analyticsServiceAvailable", &PublisherSdkSettings::analyticsServiceAvailable)
+        .Field("webPagePresenterAvailable", &PublisherSdkSettings::webPagePresenterAvailable)
+        .Field("availability", &PublisherSdkSettings::availability)
+        .Field("rewardedOutcome", &PublisherSdkSettings::rewardedOutcome)
+        .Field("adOpenFrames", &PublisherSdkSettings::adOpenFrames);
 }
 ENGINE_REFLECT_MEMBER(PublisherSdkSettings);
+
+void AdAvailability::Reflect(Engine::TypeBuilder<AdAvailability>& type) {
+    type.Name("Sdk.Publisher.AdAvailability")
+        .Module("Sdk.Publisher")
+        .Field("type", &AdAvailability::type)
+        .Field("placement", &AdAvailability::placement)
+        .Field("available", &AdAvailability::available);
+}
+ENGINE_REFLECT_MEMBER(AdAvailability);
 
 // The authored settings, when the content has them, take effect before the first scene.
 ENGINE_STARTUP(BeforeFirstScene, "publisher sdk stand-in") {
     auto& runtime = Engine::Runtime::Current();
     if (const auto* settings = runtime.Assets().FindFirst<PublisherSdkSettings>()) {
         PublisherSdk::Instance().Configure(*settings);
+        Advertising::Instance().Configure(*settings);
     }
 }
 
@@ -46,24 +62,58 @@ PublisherSdk& PublisherSdk::Instance() {
     return Engine::Runtime::Current().System<PublisherSdk>();
 }
 
+PublisherSdk::PublisherSdk() {
+    m_locator.Register<IAnalyticsService>(this);
+}
+
+void PublisherSdk::Record(std::string call) {
+    Engine::StandInCalls::Record("PublisherSdk", call);
+    m_calls.push_back(std::move(call));
+}
+
+void PublisherSdk::SetAnalyticsServiceAvailable(bool available) {
+    m_locator.Register<IAnalyticsService>(available ? this : nullptr);
+}
+
+void PublisherSdk::SetWebPagePresenterAvailable(bool available) {
+    m_locator.Register<WebPagePresenter>(available ? &m_presenter : nullptr);
+}
+
+void WebPagePresenter::Show() {
+    m_showing = true;
+    Engine::StandInCalls::Record("PublisherSdk", "WebPagePresenter OnShowed");
+    OnShowed();
+}
+
+void WebPagePresenter::Close() {
+    m_showing = false;
+    Engine::StandInCalls::Record("PublisherSdk", "WebPagePresenter OnClosed");
+    OnClosed();
+}
+
 bool PublisherSdk::IsInitialized() {
-    m_calls.push_back("IsInitialized");
+    Record("IsInitialized");
     return m_initialized;
 }
 
 std::uint64_t PublisherSdk::SubscribeInitialized(std::function<void()> listener) {
-    m_calls.push_back("SubscribeInitialized");
+    Record("SubscribeInitialized");
     return m_initializedEvent.Connect(std::move(listener));
 }
 
 void PublisherSdk::UnsubscribeInitialized(std::uint64_t token) {
-    m_calls.push_back("UnsubscribeInitialized");
+    Record("UnsubscribeInitialized");
     m_initializedEvent.Disconnect(token);
 }
 
-IAnalyticsService* PublisherSdk::TryGetAnalyticsService() {
-    m_calls.push_back(fmt::format("ResolveAnalyticsService -> {0}", m_analyticsAvailable ? "found" : "none"));
-    return m_analyticsAvailable ? this : nullptr;
+Engine::ScopedConnection PublisherSdk::SubscribeInitializedScoped(std::function<void()> listener) {
+    const std::uint64_t token = SubscribeInitialized(std::move(listener));
+    return Engine::ScopedConnection([token] {
+        auto* runtime = Engine::Runtime::TryCurrent();
+        if (auto* sdk = runtime ? runtime->FindSystem<PublisherSdk>() : nullptr) {
+            sdk->UnsubscribeInitialized(token);
+        }
+    });
 }
 
 void PublisherSdk::ReportInitialized() {
@@ -72,12 +122,13 @@ void PublisherSdk::ReportInitialized() {
         return;
     }
     m_initialized = true;
-    m_calls.push_back("Initialized");
+    Record("Initialized");
     m_initializedEvent();
 }
 
 void PublisherSdk::Configure(const PublisherSdkSettings& settings) {
-    m_analyticsAvailable = settings.analyticsServiceAvailable;
+    SetAnalyticsServiceAvailable(settings.analyticsServiceAvailable);
+    SetWebPagePresenterAvailable(settings.webPagePresenterAvailable);
     m_framesUntilInit = settings.initializeAfterFrames;
 }
 
@@ -97,7 +148,7 @@ void PublisherSdk::SetABProperties(const std::string& eventName, const Propertie
     for (const auto& [key, value] : properties) {
         text += fmt::format("{0}{1}={2}", text.empty() ? "" : ", ", key, ToString(value));
     }
-    m_calls.push_back(fmt::format("SetABProperties {0} {{{1}}}", eventName, text));
+    Record(fmt::format("SetABProperties {0} {{{1}}}", eventName, text));
     m_abCalls.push_back({eventName, properties});
 }
 

@@ -28,9 +28,10 @@ constexpr std::size_t InputScriptLimit = std::size_t{1} << 20;
 TEST_F(GameProgramTest, HelpPrintsEveryOptionWithItsDefaultAndWhereSavesGo) {
     const Result r = Run("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* option : {"--content DIR", "--storage DIR", "--frames N", "--step SECONDS",
-                               "--complete-levels N", "--seed N", "--quiet", "--help", "default: Content",
-                               "default: 3000", "default: 12345", "~/.local/share/RopeGame", "saves/save/"}) {
+    for (const char* option :
+         {"--content DIR", "--storage DIR", "--frames N", "--step SECONDS", "--complete-levels N", "--seed N",
+          "--sdk-calls FILE", "--quiet", "--help", "default: Content", "default: 3000", "default: 12345",
+          "~/.local/share/RopeGame", "saves/save/"}) {
         EXPECT_THAT(r.out, HasSubstr(option));
     }
     EXPECT_EQ(r.err, "");
@@ -48,6 +49,7 @@ TEST_F(GameProgramTest, ABadCommandLineNamesTheArgumentAndExitsWithTwo) {
         {"--seed -1", "--seed: '-1' is not a whole number"},
         {"--seed 4294967296", "--seed: '4294967296' is not a whole number"},
         {"--loud", "unknown option '--loud'"},
+        {"--sdk-calls", "--sdk-calls needs a value"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args);
@@ -303,4 +305,91 @@ TEST_F(GameProgramTest, TheSameSeedAndInputOnFreshStorageGiveTheSameRunHash) {
         }
         EXPECT_EQ(hashes[0], hashes[1]);
     }
+}
+
+namespace {
+
+// The index of the first line at or after `from` that is the text, or the line count.
+std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i] == text) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Each case is the remote interstitial rules the run receives and what its level ends show.
+TEST_F(GameProgramTest, SdkCallsHoldTheAdLocksUntilTheFirstLevelAndTheLevelEndInterstitials) {
+    struct Case {
+        const char* name;
+        const char* rules; // null: the shipped text
+        int shown;
+        const char* refusal; // a fragment of a logged refusal, or null
+        const char* error;   // a fragment of a logged error, or null
+    };
+    const Case cases[] = {
+        {"shipped: the first three levels are below the first interstitial level", nullptr, 1,
+         "Level end: Interstitial refused by the level rule", nullptr},
+        {"from the first level with a long cooldown", "0,1000,level_end", 1,
+         "Level end: Interstitial refused by the cooldown rule", nullptr},
+        {"a malformed text keeps the property's own rules", "abc", 1, nullptr, "cannot parse \"abc\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "Content");
+        fs::remove_all(storage());
+        const fs::path content = CopyContent();
+        if (c.rules) {
+            ASSERT_TRUE(
+                Replace(content / "Sdk" / "RemoteConfig.json", "3,45.5,level_end|level_fail", c.rules));
+        }
+        const fs::path calls = dir / "calls.txt";
+        const Result r =
+            Run(PlayCopy(content, "--complete-levels 4 --frames 30000 --sdk-calls '" + calls.string() + "'"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> lines = Lines(ReadText(calls));
+        for (const std::string& line : lines) {
+            EXPECT_THAT(line, ::testing::AnyOf(::testing::StartsWith("Advertising "),
+                                               ::testing::StartsWith("PublisherSdk "),
+                                               ::testing::StartsWith("GameAnalyticsSdk ")));
+        }
+        std::size_t at = Find(lines, "PublisherSdk Initialized");
+        for (const char* next : {"Advertising LockAd 1 first_level", "Advertising LockAd 2 first_level",
+                                 "Advertising LockAd 4 first_level", "Advertising UnlockAd 1 first_level",
+                                 "Advertising UnlockAd 2 first_level", "Advertising UnlockAd 4 first_level",
+                                 "Advertising DisplayBanner main_banner"}) {
+            SCOPED_TRACE(next);
+            ASSERT_LT(at, lines.size());
+            at = Find(lines, next, at + 1);
+            EXPECT_LT(at, lines.size()) << "in this order, after the SDK's start";
+        }
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Advertising ShowInterstitialVideo level_end"),
+                  c.shown);
+        if (c.refusal) {
+            EXPECT_THAT(r.err, HasSubstr(c.refusal));
+        }
+        if (c.error) {
+            EXPECT_THAT(r.err, HasSubstr(c.error));
+        }
+        EXPECT_THAT(r.err, Not(HasSubstr("xception")));
+    }
+}
+
+TEST_F(GameProgramTest, AnSdkCallsFileThatCannotBeWrittenFailsTheRunNamingIt) {
+    const Result r =
+        Run(Play("--quiet --frames 5 --sdk-calls '" + (dir / "no-such-folder" / "calls.txt").string() + "'"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("--sdk-calls: could not write"));
 }

@@ -1,1 +1,3 @@
-tv_area(NAME GameIntegrationsAds DIR Game/Scripts/Integrations/Ads DEPS GameIntegrationsCore SdkPublisher)
+tv_area(NAME GameIntegrationsAds DIR Game/Scripts/Integrations/Ads
+  DEPS GameIntegrationsCore GameIntegrationsABTests GameSlowmo SdkPublisher FrameworkSceneManagement
+       FrameworkComponents FrameworkCore FrameworkMVVM)

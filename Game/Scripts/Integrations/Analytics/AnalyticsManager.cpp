@@ -42,14 +42,7 @@ void AnalyticsManager::Init(IntegrationManager& /*manager*/) {
         OnInitialized();
         return;
     }
-    const std::uint64_t token = sdk.SubscribeInitialized([this] { OnInitialized(); });
-    _initialized = Engine::ScopedConnection([token] {
-        // At shutdown the SDK may already be gone with its runtime.
-        auto* runtime = Engine::Runtime::TryCurrent();
-        if (auto* sdk = runtime ? runtime->FindSystem<PublisherSdk>() : nullptr) {
-            sdk->UnsubscribeInitialized(token);
-        }
-    });
+    _initialized = sdk.SubscribeInitializedScoped([this] { OnInitialized(); });
 }
 
 void AnalyticsManager::OnInitialized() {

@@ -375,8 +375,15 @@ Engine::Routine SectionsManager::WaitForLevelEndInterstitial() {
     if (!ads) {
         co_return;
     }
-    if (!ads->IsLocalPassInterstitial(LevelEndPlacement) ||
-        !Sdk::Publisher::Advertising::Instance().IsAdAvailable(Sdk::Publisher::AdType::Interstitial,
+    std::string refusal;
+    if (!ads->IsLocalPassInterstitial(LevelEndPlacement, refusal)) {
+        // Which rule held the ad back is the only trace a refused level-end interstitial leaves.
+        if (!refusal.empty()) {
+            IntegrationManager::Log(fmt::format("Level end: {0}", refusal));
+        }
+        co_return;
+    }
+    if (!Sdk::Publisher::Advertising::Instance().IsAdAvailable(Sdk::Publisher::AdType::Interstitial,
                                                                LevelEndPlacement)) {
         co_return;
     }

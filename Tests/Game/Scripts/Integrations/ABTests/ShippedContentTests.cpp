@@ -61,7 +61,9 @@ TEST(ShippedRemoteConfigTest, DefaultsAndRemoteValuesParseIntoTheirSets) {
     ASSERT_TRUE(manager->IsRemoteConfigsReady());
     parseAll();
     EXPECT_EQ(AdsGlobalParams(text("abtests-ads-global-params")).MinInterLevel(), 3);
-    EXPECT_TRUE(AdsGlobalParams(text("abtests-ads-global-params")).HasPlacement("inter_win"));
+    // The placements the level flow asks for.
+    EXPECT_TRUE(AdsGlobalParams(text("abtests-ads-global-params")).HasPlacement("level_end"));
+    EXPECT_TRUE(AdsGlobalParams(text("abtests-ads-global-params")).HasPlacement("level_fail"));
     EXPECT_TRUE(runtime.Assets().Find<BoolProperty>("abtests-bg-buildings")->Value());
     EXPECT_TRUE(log.Texts(Engine::LogType::Error).empty());
 }

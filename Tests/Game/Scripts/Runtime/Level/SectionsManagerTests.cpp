@@ -6,7 +6,9 @@
 #include "Engine/Content/ContentLoader.h"
 #include "Engine/Engine.h"
 #include "Engine/Physics/Physics.h"
+#include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/TweenEngines.h"
+#include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Data/Models/GameEvents/GameEventsInterface.h"
 #include "Game/Scripts/Integrations/Ads/AdsManager.h"
 #include "Game/Scripts/Integrations/Core/IntegrationManager.h"
@@ -22,6 +24,7 @@
 #include "Game/Scripts/Runtime/Level/SectionsManagerTestSupport.h"
 #include "Sdk/Haptics/Haptics.h"
 #include "Sdk/PublisherSdk/Advertising.h"
+#include "Sdk/PublisherSdk/PublisherSdk.h"
 
 namespace {
 
@@ -504,6 +507,70 @@ TEST_F(SectionsManagerTest, TheLevelEndInterstitialIsAskedThroughTheGateAndWaite
         }
         EXPECT_TRUE(manager->LevelWon());
         EXPECT_FALSE(SectionsManager::NextTransitionImmediate);
+        Engine::Destroy(root);
+        Engine::Destroy(managerObject);
+        Frames(1);
+    }
+}
+
+// The level end over the real ads manager and the stand-in SDK, each case scripting the SDK's side.
+TEST_F(SectionsManagerTest, TheLevelEndOverTheAdsManagerWaitsForTheInterstitialItShowed) {
+    struct Case {
+        const char* name;
+        bool loaded;
+        Sdk::Publisher::ShowOutcome outcome;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"shown, then closed", true, Sdk::Publisher::ShowOutcome::CloseOnly, true},
+        {"the show fails", true, Sdk::Publisher::ShowOutcome::ShowFailure, false},
+        {"none loaded", false, Sdk::Publisher::ShowOutcome::CloseOnly, false},
+    };
+    auto* rules =
+        runtime.Assets().Create<Tavrin::MVVM::Runtime::Members::StringProperty>("Rules", "test-ad-rules");
+    rules->SetValue(std::string("0,0,level_end"));
+    auto* levelNumber = runtime.Assets().Create<Tavrin::MVVM::Runtime::Members::IntProperty>(
+        "LevelNumber", "test-level-number");
+    levelNumber->SetValue(1);
+    Engine::ReadContext ctx;
+    ctx.resolveAsset = [&](const std::string& guid) { return runtime.Assets().Find(guid); };
+    auto* integrations = Engine::SceneObject::Create("Integrations");
+    integrations->SetActive(false);
+    auto* bootstrap = integrations->AddComponent<IntegrationManager>();
+    Engine::Detail::ReadFieldsOf(bootstrap->Type(), bootstrap, {{"_levelNumber", "test-level-number"}}, ctx);
+    auto* ads = Engine::SceneObject::Create("Ads", integrations)->AddComponent<AdsManager>();
+    Engine::Detail::ReadFieldsOf(ads->Type(), ads, {{"_rawParams", "test-ad-rules"}}, ctx);
+    auto& sdkAds = Sdk::Publisher::Advertising::Instance();
+    sdkAds.SetTypeAvailable(Sdk::Publisher::AdType::Interstitial, true);
+    sdkAds.SetOpenFrames(20);
+    Sdk::Publisher::PublisherSdk::Instance().ReportInitialized();
+    integrations->SetActive(true);
+    Tavrin::SceneManagement::Runtime::WorldGraphManager::Level().AfterLoad.Raise(nullptr, nullptr,
+                                                                                 Engine::Scene{});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdkAds.SetAdAvailable(Sdk::Publisher::AdType::Interstitial, SectionsManager::LevelEndPlacement,
+                              c.loaded);
+        sdkAds.SetShowOutcome(Sdk::Publisher::AdType::Interstitial, c.outcome);
+        const std::size_t mark = sdkAds.Calls().size();
+        Build({{1, 0, -1}});
+        Start();
+        Kill(0, 0);
+        Frames(27); // the 0.5 s wait
+        const std::vector<std::string> calls(sdkAds.Calls().begin() + static_cast<std::ptrdiff_t>(mark),
+                                             sdkAds.Calls().end());
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowInterstitialVideo level_end"),
+                  c.loaded ? 1 : 0);
+        EXPECT_EQ(ads->IsShowingInterstitial(), c.shown);
+        if (c.shown) {
+            EXPECT_FALSE(manager->LevelWon()) << "waits while the interstitial is up";
+            Frames(25);
+        } else {
+            Frames(3);
+        }
+        EXPECT_TRUE(manager->LevelWon());
+        EXPECT_FALSE(ads->IsShowingInterstitial());
+        EXPECT_FALSE(ads->IsRequestedShowingInterstitial());
         Engine::Destroy(root);
         Engine::Destroy(managerObject);
         Frames(1);

@@ -1,0 +1,1 @@
+tv_tests(NAME GameIntegrationsAdsTests DIR Game/Scripts/Integrations/Ads DEPS GameIntegrationsAds)
