@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Engine {
+class CanvasGroup;
+class SceneObject;
+} // namespace Engine
+
+namespace Game::Scripts::Runtime::UI {
+
+// The two looks a rule gives its targets; a missing target is skipped.
+struct RuleLook {
+    // Alpha 1 and interactable, or alpha 0 and not.
+    static void Show(Engine::CanvasGroup* group, bool visible);
+    static void Show(Engine::SceneObject* object, bool visible);
+};
+
+} // namespace Game::Scripts::Runtime::UI
