@@ -43,15 +43,16 @@ private:
     void Apply(int value);
     void OnValueChanged(const int& previous, const int& value);
 
-    /// Editor-only: no effect at run time.
-    bool _ignoreInEditor = false;
+    // What a change reads, side by side: a change reaches many rules, each touching one line.
     CompareOperation _operation = CompareOperation::LowerEquals;
     HideMode _mode = HideMode::CanvasGroup;
     int _targetValue = 0;
-    Tavrin::MVVM::Runtime::Property<int> _value;
     bool _invert = false;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::SceneObject> _targetObject;
+    /// Editor-only: no effect at run time.
+    bool _ignoreInEditor = false;
+    Tavrin::MVVM::Runtime::Property<int> _value;
 
     Engine::ScopedConnection m_changed;
 };

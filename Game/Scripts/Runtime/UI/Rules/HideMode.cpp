@@ -24,20 +24,4 @@ ENGINE_REFLECT(CompareOperation) {
         .Value("LowerEquals", CompareOperation::LowerEquals);
 }
 
-bool Compare(CompareOperation operation, int value, int target) {
-    switch (operation) {
-    case CompareOperation::Higher:
-        return value > target;
-    case CompareOperation::Lower:
-        return value < target;
-    case CompareOperation::Equals:
-        return value == target;
-    case CompareOperation::HigherEquals:
-        return value >= target;
-    case CompareOperation::LowerEquals:
-        return value <= target;
-    }
-    return false;
-}
-
 } // namespace Game::Scripts::Runtime::UI
