@@ -263,7 +263,8 @@ private:
         if (!waiting || !m_planner.Idle()) {
             return false;
         }
-        if (const std::optional<Engine::Vector2> at = m_planner.Tap(active, camera, Engine::Input::System())) {
+        if (const std::optional<Engine::Vector2> at =
+                m_planner.Tap(active, camera, Engine::Input::System())) {
             Engine::Log::Info(fmt::format("Tapped the aim panel at ({0:.0f}, {1:.0f}) for {2}", at->x, at->y,
                                           waiting->Owner().Name()));
         }

@@ -190,17 +190,22 @@ public:
 
     bool Idle() const { return m_phase == Phase::Idle; }
     // The next shot of the plan at once, as a tap (press and release at the target's screen point):
-    // what a player does when a hint stops the game until a shot. Where it tapped; none when there
-    // was nothing to shoot at.
+    // what a player does when a hint stops the game until a shot. The wait it cut short, and the
+    // drag it did not make, are taken after it, so that the shots after it come when they would
+    // have. Where it tapped; none when there was nothing to shoot at.
     std::optional<Engine::Vector2> Tap(Game::Scripts::Runtime::Level::LevelSection& section,
                                        const Engine::Camera& camera, Engine::InputSystem& input) {
         if (m_phase != Phase::Idle) {
             return std::nullopt;
         }
+        const int skipped = m_wait;
         m_tap = true;
         m_tapped.reset();
         Begin(section, camera, input);
         m_tap = false;
+        if (m_tapped) {
+            m_wait += skipped + DragFrames;
+        }
         return m_tapped;
     }
 

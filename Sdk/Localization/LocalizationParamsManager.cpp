@@ -48,7 +48,8 @@ void LocalizationParamsManager::Localize() {
     std::string out = _template;
     for (const Param& p : _params) {
         const std::string token = "{[" + p.Name + "]}";
-        for (std::size_t at = out.find(token); at != std::string::npos; at = out.find(token, at + p.Value.size())) {
+        for (std::size_t at = out.find(token); at != std::string::npos;
+             at = out.find(token, at + p.Value.size())) {
             out.replace(at, token.size(), p.Value);
         }
     }

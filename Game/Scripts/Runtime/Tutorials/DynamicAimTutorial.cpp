@@ -27,7 +27,8 @@ void DynamicAimTutorial::Set(Engine::Camera* uiCamera, Engine::Camera* worldCame
 
 void DynamicAimTutorial::OnEnable() {
     Engine::Image* image = _aimImage.Get();
-    m_canvas.Reset(image ? image->GetComponentInParent<Engine::Canvas>() : GetComponentInParent<Engine::Canvas>());
+    m_canvas.Reset(image ? image->GetComponentInParent<Engine::Canvas>()
+                         : GetComponentInParent<Engine::Canvas>());
 }
 
 void DynamicAimTutorial::Aim(Engine::Vector3 world) {

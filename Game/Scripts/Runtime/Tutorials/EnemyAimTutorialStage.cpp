@@ -35,7 +35,8 @@ void EnemyAimTutorialStage::OnEnable() {
             m_rig.Reset(enemy->GetSceneObject().GetComponentInChildren<Characters::RigController>());
             if (!m_rig) {
                 if (::Character* character = enemy->Owner()) {
-                    m_rig.Reset(character->Engine::Component::Owner().GetComponentInChildren<Characters::RigController>());
+                    m_rig.Reset(character->Engine::Component::Owner()
+                                    .GetComponentInChildren<Characters::RigController>());
                 }
             }
         }
@@ -51,7 +52,8 @@ void EnemyAimTutorialStage::OnUpdate() {
     Characters::Enemy* enemy = m_target.Get();
     Characters::RigController* rig = m_rig.Get();
     Characters::Bone bone;
-    if (!enemy || !enemy->GetSceneObject().ActiveInHierarchy() || !rig || !rig->TryGetBone(_targetBone, bone)) {
+    if (!enemy || !enemy->GetSceneObject().ActiveInHierarchy() || !rig ||
+        !rig->TryGetBone(_targetBone, bone)) {
         aim->Hide();
         return;
     }

@@ -31,7 +31,8 @@ public:
     LevelElementTutorialPoint* Target() const { return m_point.Get(); }
 
     // Authoring from code.
-    void Set(DynamicAimTutorial* aim, std::string storeId, Sdk::Localization::LocalizationParamsManager* params);
+    void Set(DynamicAimTutorial* aim, std::string storeId,
+             Sdk::Localization::LocalizationParamsManager* params);
 
 private:
     Engine::Ref<DynamicAimTutorial> _dynamicAim;

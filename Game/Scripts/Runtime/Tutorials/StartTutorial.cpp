@@ -1,6 +1,11 @@
 #include "Game/Scripts/Runtime/Tutorials/StartTutorial.h"
 
+#include <algorithm>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Curves/AnimationCurve.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Game/Scripts/Runtime/Slowmo/SlowMotion.h"
 
 namespace Game::Scripts::Runtime::Tutorials {
 
@@ -11,7 +16,8 @@ void StartTutorial::Reflect(Engine::TypeBuilder<StartTutorial>& type) {
         .Field("_stage1", &StartTutorial::_stage1)
         .Field("_stage2", &StartTutorial::_stage2)
         .Field("_levelNumber", &StartTutorial::_levelNumber)
-        .Field("_activeUponLevel", &StartTutorial::_activeUponLevel);
+        .Field("_activeUponLevel", &StartTutorial::_activeUponLevel)
+        .Field("_timeStopTweenData", &StartTutorial::_timeStopTweenData);
 }
 ENGINE_REFLECT_MEMBER(StartTutorial);
 
@@ -24,7 +30,7 @@ void StartTutorial::OnActivation() {
     if (IsActiveAndEnabled() && !m_active && ShowsOn(_activeUponLevel, _levelNumber.Value())) {
         m_active = true;
         ShowStage(Stages(), 1);
-        Lock();
+        SlowDown();
         return;
     }
     CloseMenu();
@@ -33,10 +39,51 @@ void StartTutorial::OnActivation() {
 void StartTutorial::OnShot() {
     if (m_stage == 1) {
         ShowStage(Stages(), 2);
+        CancelSlowDown();
         Unlock();
         return;
     }
+    CancelSlowDown();
     Finish(Stages());
+}
+
+void StartTutorial::SlowDown() {
+    CancelSlowDown();
+    const float duration = _timeStopTweenData.duration;
+    if (duration <= 0 || !IsActiveAndEnabled()) {
+        Lock();
+        return;
+    }
+    // The ease sampled into the slow-motion curve: from the scale now to 0.
+    constexpr int kSamples = 16;
+    const float from = Engine::Time::Scale();
+    const auto ease = _timeStopTweenData.ease.func();
+    std::vector<Engine::Keyframe> keys;
+    keys.reserve(kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i) {
+        const float p = static_cast<float>(i) / kSamples;
+        keys.emplace_back(p, std::max(0.0f, from * (1 - ease(p))));
+    }
+    Game::Scripts::Runtime::Slowmo::SlowmoConfig config;
+    config.duration = duration;
+    config.timescaleOverDuration = Engine::AnimationCurve(std::move(keys));
+    Slowmo::SlowMotion::Start(config);
+    m_slowDown = StartRoutine(LockAfter(duration));
+}
+
+void StartTutorial::CancelSlowDown() {
+    if (m_slowDown.IsNone()) {
+        return;
+    }
+    StopRoutine(m_slowDown);
+    m_slowDown = {};
+    Slowmo::SlowMotion::Reset();
+}
+
+Engine::Routine StartTutorial::LockAfter(float seconds) {
+    co_await Engine::Wait::RealSeconds(seconds);
+    m_slowDown = {};
+    Lock();
 }
 
 } // namespace Game::Scripts::Runtime::Tutorials

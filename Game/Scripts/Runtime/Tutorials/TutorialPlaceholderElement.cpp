@@ -41,8 +41,9 @@ Engine::Routine TutorialPlaceholderElement::SetUp(Engine::Ref<Engine::SceneObjec
         co_return;
     }
     if (m_canvas || m_raycaster) {
-        Engine::Log::Error(fmt::format("{0}: the tutorial target {1} still carries the canvas it was lifted with",
-                                       Owner().Name(), object->Name()));
+        Engine::Log::Error(
+            fmt::format("{0}: the tutorial target {1} still carries the canvas it was lifted with",
+                        Owner().Name(), object->Name()));
         co_return;
     }
     auto* canvas = object->AddComponent<Engine::Canvas>();
@@ -58,7 +59,8 @@ Engine::Routine TutorialPlaceholderElement::SetUp(Engine::Ref<Engine::SceneObjec
         if (!original) {
             continue;
         }
-        if (Engine::SceneObject* spawned = Engine::Runtime::Current().Instantiate(original->Owner(), object)) {
+        if (Engine::SceneObject* spawned =
+                Engine::Runtime::Current().Instantiate(original->Owner(), object)) {
             spawned->GetTransform().SetLocalPosition(element._localPosition);
             m_spawned.emplace_back(&spawned->GetTransform());
         }

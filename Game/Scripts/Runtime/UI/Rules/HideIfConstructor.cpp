@@ -63,8 +63,8 @@ bool HideIfConstructor::IsHide() const {
     case ProcessorModifier::Nothing:
         return !_elements.empty() && !std::all_of(_elements.begin(), _elements.end(), hides);
     }
-    throw Engine::InvalidOperationError(
-        fmt::format("The switch has no case for the processor modifier {0}", static_cast<int>(_processorModifier)));
+    throw Engine::InvalidOperationError(fmt::format("The switch has no case for the processor modifier {0}",
+                                                    static_cast<int>(_processorModifier)));
 }
 
 void HideIfConstructor::UpdateState() {

@@ -25,7 +25,8 @@ bool HideIfValueRef::Pass() {
 void HideIfValueRef::Track() {
     m_changed.Disconnect();
     if (HideIfConstructor* component = _component.Get()) {
-        m_changed = component->onUpdateHideState.Connect(this, [this](bool hide) { UpdateRequest(hide != _invert); });
+        m_changed =
+            component->onUpdateHideState.Connect(this, [this](bool hide) { UpdateRequest(hide != _invert); });
     }
 }
 

@@ -11,7 +11,13 @@ enum class HideMode : std::int32_t { CanvasGroup = 0, SetActive = 1 };
 enum class ProcessorModifier : std::int32_t { All = 0, Any = 1, Nothing = 2 };
 
 // value (op) target; a number outside the listed ones compares false.
-enum class CompareOperation : std::int32_t { Higher = 0, Lower = 1, Equals = 2, HigherEquals = 3, LowerEquals = 4 };
+enum class CompareOperation : std::int32_t {
+    Higher = 0,
+    Lower = 1,
+    Equals = 2,
+    HigherEquals = 3,
+    LowerEquals = 4
+};
 
 // Inline: a rule compares on every change it hears.
 inline bool Compare(CompareOperation operation, int value, int target) {

@@ -25,7 +25,8 @@ bool SelectableLinker::TakesPointer(Engine::PointerEventType type) const {
 void SelectableLinker::OnPointer(Engine::PointerEventType type, Engine::PointerEventData& data) {
     for (const Engine::Ref<Engine::Selectable>& linked : _selectables) {
         Engine::Selectable* selectable = linked.Get();
-        if (selectable && selectable != static_cast<Engine::Component*>(this) && selectable->TakesPointer(type)) {
+        if (selectable && selectable != static_cast<Engine::Component*>(this) &&
+            selectable->TakesPointer(type)) {
             selectable->OnPointer(type, data);
         }
     }

@@ -103,6 +103,8 @@ protected:
         number.SetReference(level);
         t.LevelNumber() = number;
         t.SetActiveUponLevel(activeUponLevel);
+        Tavrin::Tweening::Runtime::BaseTweenData at_once;
+        t.SetTimeStop(at_once);
         t.Owner().SetActive(true);
         return t;
     }
@@ -131,8 +133,8 @@ TEST_F(TutorialsTest, TheTutorialGatesShowByLevelNumberAndStoredCount) {
     Saves();
     const int none = std::numeric_limits<int>::max();
     const GateCase cases[] = {
-        {"start", 0, true}, {"start", 1, true}, {"start", 3, true}, {"start", 4, false},
-        {"boss", none, true}, {"boss", 0, true}, {"boss", 5, true}, {"boss", -1, false},
+        {"start", 0, true},   {"start", 1, true}, {"start", 3, true}, {"start", 4, false},
+        {"boss", none, true}, {"boss", 0, true},  {"boss", 5, true},  {"boss", -1, false},
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.tutorial << " " << c.levelOrStored);
@@ -194,6 +196,41 @@ TEST_F(TutorialsTest, TheStartTutorialStopsTimeThroughALockThatAnAdsLockNeitherU
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
+TEST_F(TutorialsTest, TheStartTutorialsEasedStopEndsInItsLockAndAShotBeforeItsEndLetsTheGameRun) {
+    level->SetValue(1);
+    StartTutorial& t = Start(3);
+    Tavrin::Tweening::Runtime::BaseTweenData eased;
+    eased.duration = 0.5f;
+    eased.ease = Tavrin::Tweening::Runtime::EaseAggregator::Linear();
+    t.SetTimeStop(eased);
+    t.OnActivation();
+    EXPECT_FALSE(t.HoldsTime());
+    Frames(10); // 0.2 s of real time
+    EXPECT_LT(Engine::Time::Scale(), 0.8f);
+    EXPECT_GT(Engine::Time::Scale(), 0.4f);
+    Frames(20);
+    EXPECT_TRUE(t.HoldsTime()) << "the curve ends in the lock";
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    Shot();
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    Shot();
+    EXPECT_FALSE(t.Active());
+
+    // Shot while slowing down: the curve goes and the scale is 1 again, with no lock left behind.
+    Engine::Destroy(&t.Owner());
+    Frames(1);
+    StartTutorial& again = Start(3);
+    again.SetTimeStop(eased);
+    again.OnActivation();
+    Frames(10);
+    Shot();
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    Frames(30);
+    EXPECT_FALSE(again.HoldsTime());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_FALSE(SlowMotion::Running());
+}
+
 TEST_F(TutorialsTest, TheBossTutorialPausesEachStageAfterItsDelayAndStoresTheCountOnceDone) {
     Saves();
     BossTutorial& t = Boss(2, 0.3f);
@@ -234,7 +271,8 @@ TEST_F(TutorialsTest, TheEnemyAimMarkerHidesWithNoActiveSectionOrNoEnemyInIt) {
     EXPECT_FALSE(aim->Shown());
     EXPECT_EQ(stage->Target(), nullptr);
 
-    auto* section = Engine::SceneObject::Create("Section")->AddComponent<Game::Scripts::Runtime::Level::LevelSection>();
+    auto* section =
+        Engine::SceneObject::Create("Section")->AddComponent<Game::Scripts::Runtime::Level::LevelSection>();
     section->Activate();
     ASSERT_EQ(Game::Scripts::Runtime::Level::LevelSection::ActiveSection(), section);
     image->SetEnabled(true);
@@ -372,7 +410,8 @@ protected:
         auto rule = std::make_unique<Game::Scripts::Runtime::UI::Rules::HideIfValueRef>();
         rule->_component.Reset(constructor);
         t->Rules().push_back(std::move(rule));
-        t->SpawnableElements().push_back({Engine::Ref<Engine::Transform>(&badge->GetTransform()), {0, 60, 0}});
+        t->SpawnableElements().push_back(
+            {Engine::Ref<Engine::Transform>(&badge->GetTransform()), {0, 60, 0}});
         holder->SetActive(true);
         return *t;
     }

@@ -90,18 +90,25 @@ struct SimpleCase {
 
 TEST_F(HideRulesTest, SimpleRulesShowTheirTargetsByOperationValueTargetAndInvert) {
     const SimpleCase cases[] = {
-        {CompareOperation::LowerEquals, 2, 3, false, false}, {CompareOperation::LowerEquals, 3, 3, false, false},
-        {CompareOperation::LowerEquals, 4, 3, false, true},  {CompareOperation::LowerEquals, 2, 3, true, true},
-        {CompareOperation::LowerEquals, 4, 3, true, false},  {CompareOperation::Higher, 4, 3, false, false},
-        {CompareOperation::Higher, 3, 3, false, true},       {CompareOperation::Lower, 2, 3, false, false},
-        {CompareOperation::Lower, 3, 3, false, true},        {CompareOperation::Equals, 3, 3, false, false},
-        {CompareOperation::Equals, 4, 3, false, true},       {CompareOperation::HigherEquals, 3, 3, false, false},
-        {CompareOperation::HigherEquals, 2, 3, false, true}, {static_cast<CompareOperation>(7), 3, 3, false, true},
+        {CompareOperation::LowerEquals, 2, 3, false, false},
+        {CompareOperation::LowerEquals, 3, 3, false, false},
+        {CompareOperation::LowerEquals, 4, 3, false, true},
+        {CompareOperation::LowerEquals, 2, 3, true, true},
+        {CompareOperation::LowerEquals, 4, 3, true, false},
+        {CompareOperation::Higher, 4, 3, false, false},
+        {CompareOperation::Higher, 3, 3, false, true},
+        {CompareOperation::Lower, 2, 3, false, false},
+        {CompareOperation::Lower, 3, 3, false, true},
+        {CompareOperation::Equals, 3, 3, false, false},
+        {CompareOperation::Equals, 4, 3, false, true},
+        {CompareOperation::HigherEquals, 3, 3, false, false},
+        {CompareOperation::HigherEquals, 2, 3, false, true},
+        {static_cast<CompareOperation>(7), 3, 3, false, true},
         {static_cast<CompareOperation>(-1), 3, 3, true, false},
     };
     for (const SimpleCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "operation " << static_cast<int>(c.operation) << ", value " << c.value
-                                          << ", target " << c.target << ", invert " << c.invert);
+        SCOPED_TRACE(::testing::Message() << "operation " << static_cast<int>(c.operation) << ", value "
+                                          << c.value << ", target " << c.target << ", invert " << c.invert);
         number->SetValue(c.value);
         auto* holder = Engine::SceneObject::Create("Holder");
         auto* group = holder->AddComponent<Engine::CanvasGroup>();
@@ -277,7 +284,8 @@ TEST_F(HideRulesTest, AConstructorFromContentDrivesAMenuACanvasGroupAndAnObjectO
           {"name": "Menu", "active": false, "components": [{"$type": "Tavrin.Components.Runtime.Menu", "id": "t-menu"}]},
           {"name": "Panel", "components": [{"$type": "Engine.CanvasGroup", "id": "t-group"}]},
           {"name": "Object", "id": "t-object"}]}}]})");
-    ASSERT_TRUE(runtime.Assets().LoadJson({{"rule.json", file}})) << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
+    ASSERT_TRUE(runtime.Assets().LoadJson({{"rule.json", file}}))
+        << ::testing::PrintToString(log.Texts(Engine::LogType::Error));
     auto* open = runtime.Assets().Find<BoolProperty>("t-open");
     auto* coins = runtime.Assets().Find<IntProperty>("t-coins");
     Engine::SceneObject* screen = runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("t-screen"));
