@@ -51,13 +51,14 @@ void EnemyAimTutorialStage::OnUpdate() {
     }
     Characters::Enemy* enemy = m_target.Get();
     Characters::RigController* rig = m_rig.Get();
-    Characters::Bone bone;
-    if (!enemy || !enemy->GetSceneObject().ActiveInHierarchy() || !rig ||
-        !rig->TryGetBone(_targetBone, bone)) {
+    // The bone is read in place: a copy would allocate every frame.
+    const Characters::Bone* bone =
+        rig && enemy && enemy->GetSceneObject().ActiveInHierarchy() ? rig->FindBone(_targetBone) : nullptr;
+    if (!bone) {
         aim->Hide();
         return;
     }
-    aim->Aim(bone.GetBounds().center);
+    aim->Aim(bone->GetBounds().center);
 }
 
 } // namespace Game::Scripts::Runtime::Tutorials
