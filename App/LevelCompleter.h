@@ -7,7 +7,8 @@
 // game's events to log what happened, but it calls nothing that acts in the game; only the level
 // change after a win goes through the transition screen, as the win menu's button would. When the
 // player dies it answers the fail screen as a player would: "no thanks" to the revive offer, then the
-// fail menu's reload button; a level failed too often stops the run.
+// fail menu's reload button; a level failed too often stops the run. A hint that stops the game
+// until a shot is answered with a tap on the aim panel.
 
 #include <algorithm>
 #include <map>
@@ -34,6 +35,7 @@
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
+#include "Game/Scripts/Runtime/Tutorials/ShotTutorial.h"
 #include "Game/Scripts/Runtime/UI/FailMenu/RevivePanel.h"
 #include "Game/Scripts/Runtime/UI/LevelStartButton.h"
 #include "Game/Scripts/Runtime/UI/LoadingScreens/TransitionFadeScreen.h"
@@ -242,7 +244,31 @@ private:
         if (!camera || !m_handled || m_handled.Get() != active) {
             return;
         }
+        if (AnswerTutorial(runtime, *active, *camera)) {
+            return;
+        }
         m_planner.Step(*active, *camera, Engine::Input::System());
+    }
+
+    // A hint that stopped the game until a shot is answered with a tap on the aim panel, once a
+    // finger in flight has been lifted.
+    bool AnswerTutorial(Engine::Runtime& runtime, Section& active, const Engine::Camera& camera) {
+        using Game::Scripts::Runtime::Tutorials::ShotTutorial;
+        const ShotTutorial* waiting = nullptr;
+        for (const ShotTutorial* tutorial : runtime.FindObjectsOfType<ShotTutorial>()) {
+            if (tutorial->HoldsTime()) {
+                waiting = tutorial;
+            }
+        }
+        if (!waiting || !m_planner.Idle()) {
+            return false;
+        }
+        if (const std::optional<Engine::Vector2> at =
+                m_planner.Tap(active, camera, Engine::Input::System())) {
+            Engine::Log::Info(fmt::format("Tapped the aim panel at ({0:.0f}, {1:.0f}) for {2}", at->x, at->y,
+                                          waiting->Owner().Name()));
+        }
+        return true;
     }
 
     void OnDeath(Game::Scripts::Runtime::Characters::DamagableCharacter* victim,

@@ -188,6 +188,27 @@ public:
         m_wait = 30;
     }
 
+    bool Idle() const { return m_phase == Phase::Idle; }
+    // The next shot of the plan at once, as a tap (press and release at the target's screen point):
+    // what a player does when a hint stops the game until a shot. The wait it cut short, and the
+    // drag it did not make, are taken after it, so that the shots after it come when they would
+    // have. Where it tapped; none when there was nothing to shoot at.
+    std::optional<Engine::Vector2> Tap(Game::Scripts::Runtime::Level::LevelSection& section,
+                                       const Engine::Camera& camera, Engine::InputSystem& input) {
+        if (m_phase != Phase::Idle) {
+            return std::nullopt;
+        }
+        const int skipped = m_wait;
+        m_tap = true;
+        m_tapped.reset();
+        Begin(section, camera, input);
+        m_tap = false;
+        if (m_tapped) {
+            m_wait += skipped + DragFrames;
+        }
+        return m_tapped;
+    }
+
     // Once per frame while the section is in play.
     void Step(Game::Scripts::Runtime::Level::LevelSection& section, const Engine::Camera& camera,
               Engine::InputSystem& input) {
@@ -245,6 +266,14 @@ private:
         }
         const std::optional<Engine::Vector2> at = Current().Screen(camera);
         if (!at) {
+            return;
+        }
+        if (m_tap) {
+            input.PressPointer(*at);
+            input.ReleasePointer(*at);
+            m_tapped = *at;
+            m_secondShot = !m_secondShot;
+            m_wait = m_secondShot ? BetweenShots : AfterTie + m_settle;
             return;
         }
         m_finger = *at + Engine::Vector2(0, -60);
@@ -609,6 +638,8 @@ private:
     Tie m_tie;
     Phase m_phase = Phase::Idle;
     bool m_secondShot = false;
+    bool m_tap = false;
+    std::optional<Engine::Vector2> m_tapped;
     int m_wait = 0;
     int m_frames = 0;
     int m_settle = 0;

@@ -38,6 +38,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& type) {
         .Field("renderMode", &Canvas::m_renderMode)
         .Field("sortingOrder", &Canvas::m_sortingOrder)
         .Field("overrideSorting", &Canvas::m_overrideSorting)
+        .Field("sortingLayerID", &Canvas::m_sortingLayerId)
         .Field("worldCamera", &Canvas::m_worldCamera)
         .Field("planeDistance", &Canvas::m_planeDistance);
 }

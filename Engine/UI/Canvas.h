@@ -26,6 +26,9 @@ public:
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     bool OverrideSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool o) { m_overrideSorting = o; }
+    // Kept for the renderer; pointer hits order by sorting order alone.
+    int SortingLayerID() const { return m_sortingLayerId; }
+    void SetSortingLayerID(int id) { m_sortingLayerId = id; }
     Camera* WorldCamera() const { return m_worldCamera.Get(); }
     void SetWorldCamera(Camera* c) { m_worldCamera.Reset(c); }
     float PlaneDistance() const { return m_planeDistance; }
@@ -56,6 +59,7 @@ private:
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
+    int m_sortingLayerId = 0;
     Ref<Camera> m_worldCamera;
     float m_planeDistance = 100;
 };

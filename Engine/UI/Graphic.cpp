@@ -87,7 +87,11 @@ void Text::Reflect(TypeBuilder<Text>& type) {
 ENGINE_REFLECT_MEMBER(Text);
 
 void RectMask::Reflect(TypeBuilder<RectMask>& type) {
-    type.Name("Engine.RectMask").Module("Engine").Base<Component>().Requires<RectTransform>();
+    type.Name("Engine.RectMask")
+        .Module("Engine")
+        .Base<Component>()
+        .Requires<RectTransform>()
+        .Field("padding", &RectMask::m_padding);
 }
 ENGINE_REFLECT_MEMBER(RectMask);
 

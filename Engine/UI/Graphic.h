@@ -144,6 +144,14 @@ private:
 class RectMask : public Component {
 public:
     static void Reflect(TypeBuilder<RectMask>& type);
+
+    // Insets of the clipping rectangle (left, bottom, right, top; unit: canvas units), kept for the
+    // renderer.
+    Vector4 Padding() const { return m_padding; }
+    void SetPadding(Vector4 padding) { m_padding = padding; }
+
+private:
+    Vector4 m_padding{0};
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -159,6 +160,12 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(Vector2 screen) {
             Canvas* own = o->GetComponent<Canvas>();
             if (own && !own->Enabled()) {
                 continue; // a switched-off canvas hides everything below it
+            }
+            if (own && own->OverrideSorting() && o != &root->Owner()) {
+                auto* raycaster = o->GetComponent<GraphicRaycaster>();
+                if (!raycaster || !raycaster->Enabled()) {
+                    continue;
+                }
             }
             for (Graphic* g : o->GetComponents<Graphic>()) {
                 ++depth;

@@ -21,7 +21,8 @@ class RectTransform;
 // At the start of each frame the input queue's pointer and touch events (in arrival order) are cast
 // against every raycast-target graphic: overlay canvases above the others, then higher sorting order,
 // then later in the hierarchy. Graphics under a canvas group that does not block raycasts are passed
-// through. The event then goes to the first listener from the hit object up. A press and release on
+// through, and so is a nested canvas that overrides sorting unless it carries an enabled
+// GraphicRaycaster. The event then goes to the first listener from the hit object up. A press and release on
 // the same click listener is a click; a move past the drag threshold while pressed starts a drag.
 // After the late update the layout pass sizes and places the rectangles of every canvas.
 class UISystem : public EngineSystem {

@@ -26,6 +26,7 @@
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
 #include "Game/Scripts/Runtime/Rope/Components/StaticRopeMesh.h"
+#include "Game/Scripts/Runtime/Tutorials/ShotTutorial.h"
 #include "Game/Scripts/Runtime/UI/FailMenu/RevivePanel.h"
 #include "Game/Scripts/Runtime/WorldsManagement/WorldGraphEventWithTransitionInvokeButton.h"
 #include "Support/TempStorage.h"
@@ -183,6 +184,16 @@ TEST_F(LevelPlayBootTest, TheAutoplayWinsEveryShippedLevelWithRopesAndEveryPropD
     runtime.Shutdown();
 }
 
+// A tutorial has stopped the game until the player shoots.
+bool TutorialHoldsTime(Engine::Runtime& runtime) {
+    for (auto* tutorial : runtime.FindObjectsOfType<Game::Scripts::Runtime::Tutorials::ShotTutorial>()) {
+        if (tutorial->HoldsTime()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(LevelPlayBootTest, EnemiesKillThePlayerAndTheLevelIsPlayedAgainThroughTheFailScreenUntilWonOrGivenUp) {
     using Game::Scripts::Runtime::Characters::DamagableCharacter;
     using Game::Scripts::Runtime::Characters::Enemy;
@@ -220,7 +231,9 @@ TEST_F(LevelPlayBootTest, EnemiesKillThePlayerAndTheLevelIsPlayedAgainThroughThe
                 quit = runtime.QuitRequested();
                 Player* player = Player::Instance().GetValue().Get();
                 if (player && static_cast<int>(killers.size()) < c.lockedAttempts) {
-                    player->Owner()->Modules().Get<PlayerWeaponController>()->LockShoot = true;
+                    // Free for the one shot a start tutorial stops the game for.
+                    player->Owner()->Modules().Get<PlayerWeaponController>()->LockShoot =
+                        !TutorialHoldsTime(runtime);
                 }
                 for (auto* panel : runtime.FindObjectsOfType<Game::Scripts::Runtime::UI::RevivePanel>()) {
                     seen.insert(panel->Owner().Name());

@@ -1,4 +1,5 @@
 #include "Engine/Input/InputSystem.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "UITestSupport.h"
@@ -65,6 +66,36 @@ TEST_F(PointerRoutingTest, TopmostGraphicOfTopmostCanvasTakesTheClick) {
     input.Click({900, 1900});
     runtime.Step(0.02f);
     EXPECT_EQ(back + front + other, 3);
+}
+
+TEST_F(PointerRoutingTest, ANestedCanvasSortingItselfTakesTouchesAboveOthersOnlyWithARaycaster) {
+    int lifted = 0, cover = 0;
+    Button* button = MakeButton(canvasObject, "Lifted", {100, 100}, &lifted);
+    auto* top = SceneObject::Create("Top");
+    top->AddComponent<Canvas>()->SetSortingOrder(50);
+    MakeButton(top, "Cover", {100, 100}, &cover);
+
+    auto* own = button->Owner().AddComponent<Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(100);
+    input.Click({100, 100});
+    runtime.Step(0.02f);
+    EXPECT_EQ(cover, 1) << "without a raycaster the lifted button takes no touch";
+    EXPECT_EQ(lifted, 0);
+
+    auto* raycaster = button->Owner().AddComponent<GraphicRaycaster>();
+    input.Click({100, 100});
+    runtime.Step(0.02f);
+    EXPECT_EQ(lifted, 1);
+
+    // Removed at run time, the button is back below the cover.
+    Destroy(raycaster);
+    Destroy(own);
+    runtime.Step(0.02f);
+    input.Click({100, 100});
+    runtime.Step(0.02f);
+    EXPECT_EQ(cover, 2);
+    EXPECT_EQ(lifted, 1);
 }
 
 TEST_F(PointerRoutingTest, NonInteractableGroupRefusesClicksAndNonBlockingGroupPassesThrough) {

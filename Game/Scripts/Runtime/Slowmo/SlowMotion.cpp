@@ -65,6 +65,13 @@ void SlowMotion::Stop() {
     State().tween.StopIfAlive();
 }
 
+void SlowMotion::Reset() {
+    State().tween.StopIfAlive();
+    if (!Paused()) {
+        Engine::Time::SetScale(1);
+    }
+}
+
 void SlowMotion::AddTimeLocker(const void* locker) {
     SlowMotionState& state = State();
     if (std::find(state.lockers.begin(), state.lockers.end(), locker) != state.lockers.end()) {

@@ -13,6 +13,8 @@ public:
     static void Start(const SlowmoConfig& config);
     // The time scale keeps the value the curve had reached.
     static void Stop();
+    // Stops a running curve and, unless time is locked, sets the time scale back to 1.
+    static void Reset();
     // The first locker stops time and pauses a running curve; a locker already held changes nothing.
     static void AddTimeLocker(const void* locker);
     // The last release sets the time scale to 1 and resumes the curve where it stopped.

@@ -26,8 +26,8 @@ void MVVMEventInvokeButton::OnDestroy() {
     }
 }
 
-void MVVMEventInvokeButton::Invoke() {
-    for (Event<>& e : _events) {
+void MVVMEventInvokeButton::InvokeAll(std::vector<Event<>>& events) {
+    for (Event<>& e : events) {
         e.Invoke();
     }
 }

@@ -24,7 +24,9 @@ public:
 
     // Raises every event in order through the member's own Invoke (a preset sends its payload); an
     // unbound event fails and the ones after it are not raised.
-    void Invoke();
+    void Invoke() { InvokeAll(_events); }
+    // The same raising for any list of events.
+    static void InvokeAll(std::vector<Event<>>& events);
 
     std::vector<Event<>>& Events() { return _events; }
 

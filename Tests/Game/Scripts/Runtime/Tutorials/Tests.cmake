@@ -1,0 +1,1 @@
+tv_tests(NAME GameTutorialsTests DIR Game/Scripts/Runtime/Tutorials DEPS GameTutorials)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameUIRulesTests DIR Game/Scripts/Runtime/UI/Rules DEPS GameUIRules)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameUIWidgetsTests DIR Game/Scripts/Runtime/UI/Widgets DEPS GameUIWidgets)
