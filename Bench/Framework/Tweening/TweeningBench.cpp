@@ -43,6 +43,18 @@ float Lerp(const float& a, const float& b, float t) {
     return a + (b - a) * t;
 }
 
+void SetFloat(void* target, const float& value) {
+    *static_cast<float*>(target) = value;
+}
+
+// The float module of one value: through delegates, or (plain) through a plain setter function.
+ValueModule<float>* FloatModule(float* v, bool plain) {
+    if (plain) {
+        return ValueModule<float>::Get([v] { return *v; }, &SetFloat, v, 1.0f);
+    }
+    return ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f);
+}
+
 void CountNsPerTween(benchmark::State& state) {
     state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
@@ -69,13 +81,12 @@ struct HandItem {
 
 void BM_EngineFloatTweens(benchmark::State& state) {
     Stage stage(kTweens);
+    const bool plain = state.range(0) != 0;
     std::vector<float> values(kTweens, 0.0f);
     for (int i = 0; i < kTweens; ++i) {
-        float* v = &values[static_cast<std::size_t>(i)];
         Tween::Create(1e9f)
             .SetEase(&Easing::Quadratic::Out)
-            .AddModule(
-                ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+            .AddModule(FloatModule(&values[static_cast<std::size_t>(i)], plain))
             .Push(UpdateType::Update);
     }
     for (auto _ : state) {
@@ -85,7 +96,7 @@ void BM_EngineFloatTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
     CountNsPerTween(state);
 }
-BENCHMARK(BM_EngineFloatTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFloatTweens)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same work written out by hand.
 void BM_HandWrittenFloatLoop(benchmark::State& state) {
@@ -113,23 +124,24 @@ float ChurnDuration(int i) {
     return kStep * static_cast<float>(20 + i % 40) + kStep * 0.5f;
 }
 
-void PushChurnTween(std::vector<float>& values, std::vector<char>& finished, int i) {
+void PushChurnTween(std::vector<float>& values, std::vector<char>& finished, int i, bool plain) {
     float* v = &values[static_cast<std::size_t>(i)];
     char* done = &finished[static_cast<std::size_t>(i)];
     *v = 0;
     Tween::Create(ChurnDuration(i))
         .SetEase(&Easing::Quadratic::Out)
-        .AddModule(ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+        .AddModule(FloatModule(v, plain))
         .AddOnComplete([done] { *done = 1; })
         .Push(UpdateType::Update);
 }
 
 void BM_EngineFloatTweensRestarting(benchmark::State& state) {
     Stage stage(kTweens);
+    const bool plain = state.range(0) != 0;
     std::vector<float> values(kTweens, 0.0f);
     std::vector<char> finished(kTweens, 0);
     for (int i = 0; i < kTweens; ++i) {
-        PushChurnTween(values, finished, i);
+        PushChurnTween(values, finished, i, plain);
     }
     long restarts = 0;
     for (auto _ : state) {
@@ -137,7 +149,7 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
         for (int i = 0; i < kTweens; ++i) {
             if (finished[static_cast<std::size_t>(i)]) {
                 finished[static_cast<std::size_t>(i)] = 0;
-                PushChurnTween(values, finished, i);
+                PushChurnTween(values, finished, i, plain);
                 ++restarts;
             }
         }
@@ -145,7 +157,7 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
     }
     CountRestartsAndNsPerTween(state, restarts);
 }
-BENCHMARK(BM_EngineFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFloatTweensRestarting)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The hand-written loop with the same restarts: a finished item starts over from zero.
 void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
