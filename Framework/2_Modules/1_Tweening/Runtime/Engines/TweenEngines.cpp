@@ -148,7 +148,7 @@ inline bool TweenEngines::EngineBase::StepPlain(Slot& slot, float scaledDelta, f
     case Step::ClockOnly:
         break;
     case Step::Lerp:
-        slot.lerp.Apply(progress);
+        PlainLerp::Write(slot.kind, slot.setters, slot.target, slot.from, slot.to, progress);
         break;
     case Step::Module:
         slot.module->OnUpdate(progress);
@@ -158,7 +158,14 @@ inline bool TweenEngines::EngineBase::StepPlain(Slot& slot, float scaledDelta, f
 }
 
 void TweenEngines::EngineBase::UpdateTweens(float scaledDelta, float unscaledDelta) {
+    // Slots are walked in push order, which restarts scatter over the table: they, and the values
+    // they write, are fetched a few steps ahead.
+    constexpr int SlotAhead = 8;
     for (int local = static_cast<int>(_usedIndexes.size()) - 1; local >= 0; --local) {
+        if (local >= SlotAhead) {
+            __builtin_prefetch(
+                &_slots[static_cast<std::size_t>(_usedIndexes[static_cast<std::size_t>(local - SlotAhead)])]);
+        }
         const int actual = _usedIndexes[static_cast<std::size_t>(local)];
         Slot& slot = _slots[static_cast<std::size_t>(actual)];
         if (slot.clock.plain) {
@@ -235,8 +242,13 @@ void TweenEngines::EngineBase::Refresh(int actualIndex) {
     slot.step = Step::ClockOnly;
     if (tween->ModuleCount() != 0) {
         ITweenModule* module = tween->Modules()[0];
-        if (const PlainLerp* lerp = module->Plain()) {
-            slot.lerp = *lerp;
+        const PlainLerp* lerp = module->Plain();
+        if (lerp && PlainLerp::Parts(lerp->kind) <= Slot::LerpParts) {
+            slot.kind = lerp->kind;
+            slot.setters = lerp->setters;
+            slot.target = lerp->target;
+            std::copy_n(lerp->from, Slot::LerpParts, slot.from);
+            std::copy_n(lerp->to, Slot::LerpParts, slot.to);
             slot.step = Step::Lerp;
         } else {
             slot.module = module;

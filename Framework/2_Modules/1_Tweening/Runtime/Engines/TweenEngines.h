@@ -45,15 +45,25 @@ public:
 
     private:
         enum class Step : std::uint8_t { ClockOnly, Module, Lerp };
-        struct Slot {
+        // One cache line: a plain step reads nothing else but the ease and the target.
+        struct alignas(64) Slot {
+            static constexpr int LerpParts = 3;
+
             TweenClock clock;
             Step step = Step::ClockOnly;
+            PlainLerp::Kind kind = PlainLerp::Kind::None;
             bool ignoreTimescale = false;
             TweenDelegates::Ease::Function ease = nullptr;
-            // The one module, stepped through its own code when it has no plain form.
-            ITweenModule* module = nullptr;
-            PlainLerp lerp;
+            union {
+                // The one module, stepped through its own code when its blend does not fit here.
+                ITweenModule* module = nullptr;
+                PlainLerp::Setters setters;
+            };
+            void* target = nullptr;
+            float from[LerpParts] = {};
+            float to[LerpParts] = {};
         };
+        static_assert(sizeof(Slot) == 64);
 
         // Steps the slot's tween when its step is plain; false leaves the step to the tween.
         bool StepPlain(Slot& slot, float scaledDelta, float unscaledDelta);

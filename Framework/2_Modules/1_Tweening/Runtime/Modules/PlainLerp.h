@@ -45,30 +45,7 @@ struct PlainLerp {
     }
 
     // Writes the blend at t (not clamped: easings with overshoot leave 0..1).
-    [[gnu::always_inline]] void Apply(float t) const {
-        // Floats are the common case: tested first, no table jump.
-        if (kind == Kind::Float) [[likely]] {
-            setters.f(target, At(0, t));
-            return;
-        }
-        switch (kind) {
-        case Kind::None:
-        case Kind::Float:
-            return;
-        case Kind::Vector2:
-            setters.v2(target, Engine::Vector2(At(0, t), At(1, t)));
-            return;
-        case Kind::Vector3:
-            setters.v3(target, Engine::Vector3(At(0, t), At(1, t), At(2, t)));
-            return;
-        case Kind::Vector4:
-            setters.v4(target, Engine::Vector4(At(0, t), At(1, t), At(2, t), At(3, t)));
-            return;
-        case Kind::Color:
-            setters.color(target, Engine::Color(At(0, t), At(1, t), At(2, t), At(3, t)));
-            return;
-        }
-    }
+    [[gnu::always_inline]] void Apply(float t) const { Write(kind, setters, target, from, to, t); }
 
     union Setters {
         Setter<float> f;
@@ -78,6 +55,53 @@ struct PlainLerp {
         Setter<Engine::Color> color;
     };
 
+    // The floats a value of the kind has.
+    static constexpr int Parts(Kind kind) {
+        switch (kind) {
+        case Kind::None:
+            return 0;
+        case Kind::Float:
+            return 1;
+        case Kind::Vector2:
+            return 2;
+        case Kind::Vector3:
+            return 3;
+        case Kind::Vector4:
+        case Kind::Color:
+            return 4;
+        }
+        return 0;
+    }
+
+    // Apply for a blend kept elsewhere (an engine's slot): from and to hold Parts(kind) floats.
+    [[gnu::always_inline]] static void Write(Kind kind, const Setters& setters, void* target,
+                                             const float* from, const float* to, float t) {
+        // Floats are the common case: tested first, no table jump.
+        if (kind == Kind::Float) [[likely]] {
+            setters.f(target, At(from, to, 0, t));
+            return;
+        }
+        switch (kind) {
+        case Kind::None:
+        case Kind::Float:
+            return;
+        case Kind::Vector2:
+            setters.v2(target, Engine::Vector2(At(from, to, 0, t), At(from, to, 1, t)));
+            return;
+        case Kind::Vector3:
+            setters.v3(target, Engine::Vector3(At(from, to, 0, t), At(from, to, 1, t), At(from, to, 2, t)));
+            return;
+        case Kind::Vector4:
+            setters.v4(target, Engine::Vector4(At(from, to, 0, t), At(from, to, 1, t), At(from, to, 2, t),
+                                               At(from, to, 3, t)));
+            return;
+        case Kind::Color:
+            setters.color(target, Engine::Color(At(from, to, 0, t), At(from, to, 1, t), At(from, to, 2, t),
+                                                At(from, to, 3, t)));
+            return;
+        }
+    }
+
     Setters setters{nullptr};
     void* target = nullptr;
     float from[4] = {};
@@ -85,7 +109,9 @@ struct PlainLerp {
     Kind kind = Kind::None;
 
 private:
-    float At(int i, float t) const { return from[i] + (to[i] - from[i]) * t; }
+    static float At(const float* from, const float* to, int i, float t) {
+        return from[i] + (to[i] - from[i]) * t;
+    }
 
     static void Store(float value, float (&out)[4]) { out[0] = value; }
     static void Store(const Engine::Color& value, float (&out)[4]) {
