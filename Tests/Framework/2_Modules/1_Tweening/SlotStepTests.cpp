@@ -16,6 +16,14 @@ void SetFloat(void* target, const float& value) {
     *static_cast<float*>(target) = value;
 }
 
+// A pushed one-second tween of value towards 1 through a plain setter.
+TweenHandle PushedPlain(float& value, PlainLerp::Setter<float> setter = &SetFloat) {
+    TweenHandle handle =
+        Tween::Create(1).AddModule(ValueModule<float>::Get([&value] { return value; }, setter, &value, 1.0f));
+    handle.Push(UpdateType::Update);
+    return handle;
+}
+
 struct SlotCase {
     const char* name;
     float duration = 1;
@@ -115,9 +123,7 @@ TEST_F(SlotStepTest, VectorAndColourValuesBlendEachPart) {
 // Whatever is done to a running tween from outside reaches its next step.
 TEST_F(SlotStepTest, ChangesToARunningTweenTakeEffectAtItsNextStep) {
     float value = 0;
-    TweenHandle handle =
-        Tween::Create(1).AddModule(ValueModule<float>::Get([&] { return value; }, &SetFloat, &value, 1.0f));
-    handle.Push(UpdateType::Update);
+    TweenHandle handle = PushedPlain(value);
     Frames(3, 0.1f);
     EXPECT_FLOAT_EQ(value, 0.3f);
     EXPECT_FLOAT_EQ(handle.GetValue()->Time(), 0.3f);
@@ -141,14 +147,13 @@ TEST_F(SlotStepTest, ChangesToARunningTweenTakeEffectAtItsNextStep) {
     EXPECT_FLOAT_EQ(value, 1.0f);
 
     float other = 0;
-    TweenHandle stopped =
-        Tween::Create(1).AddModule(ValueModule<float>::Get([&] { return other; }, &SetFloat, &other, 1.0f));
-    stopped.Push(UpdateType::Update);
+    TweenHandle stopped = PushedPlain(other);
     Frames(2, 0.1f);
     stopped.StopIfAlive();
     Frames(2, 0.1f);
     EXPECT_FLOAT_EQ(other, 0.2f);
     EXPECT_FALSE(stopped.IsAlive());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
 
 bool g_armed = false;
@@ -162,12 +167,8 @@ void ThrowWhenArmed(void* target, const float& value) {
 TEST_F(SlotStepTest, ThrowingSetterStopsItsTweenAndTheOthersRunOn) {
     g_armed = false;
     float good = 0, bad = 0;
-    TweenHandle older =
-        Tween::Create(1).AddModule(ValueModule<float>::Get([&] { return good; }, &SetFloat, &good, 1.0f));
-    TweenHandle failing =
-        Tween::Create(1).AddModule(ValueModule<float>::Get([&] { return bad; }, &ThrowWhenArmed, &bad, 1.0f));
-    older.Push(UpdateType::Update);
-    failing.Push(UpdateType::Update);
+    TweenHandle older = PushedPlain(good);
+    TweenHandle failing = PushedPlain(bad, &ThrowWhenArmed);
     Frames(2, 0.1f);
     g_armed = true;
     Frames(2, 0.1f);
@@ -181,9 +182,7 @@ TEST_F(SlotStepTest, ThrowingSetterStopsItsTweenAndTheOthersRunOn) {
 // A tween kept by someone else past its engine's end keeps its time.
 TEST_F(SlotStepTest, TweenOutlivingItsEngineKeepsItsClock) {
     float value = 0;
-    TweenHandle handle =
-        Tween::Create(1).AddModule(ValueModule<float>::Get([&] { return value; }, &SetFloat, &value, 1.0f));
-    handle.Push(UpdateType::Update);
+    TweenHandle handle = PushedPlain(value);
     Frames(3, 0.1f);
     std::shared_ptr<ITween> kept = handle.GetValue()->shared_from_this();
     Engine::DestroyImmediate(&UpdateEngine());
