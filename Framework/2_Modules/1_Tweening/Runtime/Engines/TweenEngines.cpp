@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -99,7 +100,8 @@ void TweenEngines::EngineBase::Push(std::shared_ptr<ITween> tween) {
     _usedIndexes.push_back(index);
     ITween& t = *tween;
     const auto slot = static_cast<std::size_t>(index);
-    Tween* single = dynamic_cast<Tween*>(&t);
+    // Tween is final: comparing the type is exact, and cheaper than a cast search.
+    Tween* single = typeid(t) == typeid(Tween) ? static_cast<Tween*>(&t) : nullptr;
     if (single && !single->ClockBound()) {
         single->BindClock(_slots[slot].clock);
     } else {
@@ -107,8 +109,8 @@ void TweenEngines::EngineBase::Push(std::shared_ptr<ITween> tween) {
     }
     _single[slot] = single;
     _tweens[slot] = std::move(tween);
+    // The tween is not marked pushed yet, so its first walk is its own step, which judges the slot.
     GuardTween(t, [&] { t.Update(0, 0); });
-    Refresh(index);
 }
 
 void TweenEngines::EngineBase::StopAll(bool invokeCallbacks) {
