@@ -43,6 +43,18 @@ float Lerp(const float& a, const float& b, float t) {
     return a + (b - a) * t;
 }
 
+void SetFloat(void* target, const float& value) {
+    *static_cast<float*>(target) = value;
+}
+
+// The float module of one value: through delegates, or (plain) through a plain setter function.
+ValueModule<float>* FloatModule(float* v, bool plain) {
+    if (plain) {
+        return ValueModule<float>::Get([v] { return *v; }, &SetFloat, v, 1.0f);
+    }
+    return ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f);
+}
+
 void CountNsPerTween(benchmark::State& state) {
     state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
@@ -69,13 +81,12 @@ struct HandItem {
 
 void BM_EngineFloatTweens(benchmark::State& state) {
     Stage stage(kTweens);
+    const bool plain = state.range(0) != 0;
     std::vector<float> values(kTweens, 0.0f);
     for (int i = 0; i < kTweens; ++i) {
-        float* v = &values[static_cast<std::size_t>(i)];
         Tween::Create(1e9f)
             .SetEase(&Easing::Quadratic::Out)
-            .AddModule(
-                ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+            .AddModule(FloatModule(&values[static_cast<std::size_t>(i)], plain))
             .Push(UpdateType::Update);
     }
     for (auto _ : state) {
@@ -85,7 +96,7 @@ void BM_EngineFloatTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
     CountNsPerTween(state);
 }
-BENCHMARK(BM_EngineFloatTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFloatTweens)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same work written out by hand.
 void BM_HandWrittenFloatLoop(benchmark::State& state) {
@@ -107,29 +118,41 @@ void BM_HandWrittenFloatLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_HandWrittenFloatLoop)->Unit(benchmark::kMicrosecond);
 
-// Tweens of 20 to 59 frames that are pushed again as they finish, so that about one in thirty
-// finishes and restarts every frame.
-float ChurnDuration(int i) {
-    return kStep * static_cast<float>(20 + i % 40) + kStep * 0.5f;
+// Restarting tweens: at the "all" rate every tween lasts 20 to 59 frames and is pushed again as it
+// finishes (about one in forty restarts every frame); at the "quarter" rate one tween in four
+// lasts 40 to 80 frames, about a second, and the others run on (about one in 240 every frame).
+enum Churn : std::int64_t { Quarter = 0, All = 1 };
+
+float ChurnDuration(int i, std::int64_t churn) {
+    if (churn == All) {
+        return kStep * static_cast<float>(20 + i % 40) + kStep * 0.5f;
+    }
+    if (i % 4 != 0) {
+        return 1e6f;
+    }
+    return kStep * static_cast<float>(40 + (i / 4) % 41) + kStep * 0.5f;
 }
 
-void PushChurnTween(std::vector<float>& values, std::vector<char>& finished, int i) {
+void PushChurnTween(std::vector<float>& values, std::vector<char>& finished, int i, bool plain,
+                    std::int64_t churn) {
     float* v = &values[static_cast<std::size_t>(i)];
     char* done = &finished[static_cast<std::size_t>(i)];
     *v = 0;
-    Tween::Create(ChurnDuration(i))
+    Tween::Create(ChurnDuration(i, churn))
         .SetEase(&Easing::Quadratic::Out)
-        .AddModule(ValueModule<float>::Get([v] { return *v; }, [v](const float& x) { *v = x; }, &Lerp, 1.0f))
+        .AddModule(FloatModule(v, plain))
         .AddOnComplete([done] { *done = 1; })
         .Push(UpdateType::Update);
 }
 
 void BM_EngineFloatTweensRestarting(benchmark::State& state) {
     Stage stage(kTweens);
+    const bool plain = state.range(0) != 0;
+    const std::int64_t churn = state.range(1);
     std::vector<float> values(kTweens, 0.0f);
     std::vector<char> finished(kTweens, 0);
     for (int i = 0; i < kTweens; ++i) {
-        PushChurnTween(values, finished, i);
+        PushChurnTween(values, finished, i, plain, churn);
     }
     long restarts = 0;
     for (auto _ : state) {
@@ -137,7 +160,7 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
         for (int i = 0; i < kTweens; ++i) {
             if (finished[static_cast<std::size_t>(i)]) {
                 finished[static_cast<std::size_t>(i)] = 0;
-                PushChurnTween(values, finished, i);
+                PushChurnTween(values, finished, i, plain, churn);
                 ++restarts;
             }
         }
@@ -145,7 +168,10 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
     }
     CountRestartsAndNsPerTween(state, restarts);
 }
-BENCHMARK(BM_EngineFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFloatTweensRestarting)
+    ->ArgNames({"plain", "churn"})
+    ->ArgsProduct({{0, 1}, {Quarter, All}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The hand-written loop with the same restarts: a finished item starts over from zero.
 void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
@@ -153,7 +179,7 @@ void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
     std::vector<HandItem> items(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         items[static_cast<std::size_t>(i)].target = &values[static_cast<std::size_t>(i)];
-        items[static_cast<std::size_t>(i)].duration = ChurnDuration(i);
+        items[static_cast<std::size_t>(i)].duration = ChurnDuration(i, state.range(0));
     }
     volatile TweenDelegates::Ease::Function easeSource = &Easing::Quadratic::Out;
     const TweenDelegates::Ease::Function ease = easeSource;
@@ -169,7 +195,66 @@ void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
     }
     CountNsPerTween(state);
 }
-BENCHMARK(BM_HandWrittenFloatLoopRestarting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandWrittenFloatLoopRestarting)
+    ->ArgName("churn")
+    ->Arg(Quarter)
+    ->Arg(All)
+    ->Unit(benchmark::kMicrosecond);
+
+// tweeny counts whole milliseconds: a frame is 17 of them, a tween's duration rounded to them.
+constexpr std::int32_t kStepMs = 17;
+
+tweeny::tween<float> TweenyTween(float seconds) {
+    return tweeny::from(0.0f)
+        .to(1.0f)
+        .during(static_cast<std::uint32_t>(std::lround(seconds * 1000)))
+        .via(tweeny::easing::quadraticOut);
+}
+
+// The same float tweens in tweeny, each step's value written to its float.
+void BM_TweenyFloatTweens(benchmark::State& state) {
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        tweens.push_back(TweenyTween(1e6f));
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < tweens.size(); ++i) {
+            values[i] = tweens[i].step(kStepMs);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    CountNsPerTween(state);
+}
+BENCHMARK(BM_TweenyFloatTweens)->Unit(benchmark::kMicrosecond);
+
+// tweeny with the same restarts: a finished tween seeks back to its start.
+void BM_TweenyFloatTweensRestarting(benchmark::State& state) {
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        tweens.push_back(TweenyTween(ChurnDuration(i, state.range(0))));
+    }
+    long restarts = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < tweens.size(); ++i) {
+            values[i] = tweens[i].step(kStepMs);
+            if (tweens[i].progress() >= 1.0f) {
+                values[i] = tweens[i].seek(0);
+                ++restarts;
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    CountRestartsAndNsPerTween(state, restarts);
+}
+BENCHMARK(BM_TweenyFloatTweensRestarting)
+    ->ArgName("churn")
+    ->Arg(Quarter)
+    ->Arg(All)
+    ->Unit(benchmark::kMicrosecond);
 
 // tweeny counts whole milliseconds: a frame is 17 of them, a tween's duration rounded to them.
 constexpr std::int32_t kStepMs = 17;

@@ -39,10 +39,12 @@ TweenHandle Tween::Create(float duration, float delay) {
 
 Tween::Tween(Token, float duration, float delay, int maxLoopCount, LoopType loopType,
              TweenDelegates::Ease ease, bool ignoreTimescale)
-    : m_duration(duration), m_loopType(loopType), m_ignoreTimescale(ignoreTimescale),
-      m_delayEnded(delay <= 0), m_tweenStartTriggered(m_delayEnded),
+    : m_loopType(loopType), m_ignoreTimescale(ignoreTimescale), m_delayEnded(delay <= 0),
+      m_tweenStartTriggered(m_delayEnded),
       m_ease(ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear)),
-      m_maxLoopCount(maxLoopCount < 0 ? LargestLoopCount : maxLoopCount), m_delay(delay) {}
+      m_maxLoopCount(maxLoopCount < 0 ? LargestLoopCount : maxLoopCount), m_delay(delay) {
+    m_ownClock.duration = duration;
+}
 
 Tween::~Tween() {
     if (!m_disposed) {
@@ -56,26 +58,32 @@ Tween::~Tween() {
 
 float Tween::RawProgress() const {
     // Loops of no (or negative) length are over as soon as they are entered.
-    if (m_duration <= 0) {
+    if (m_clock->duration <= 0) {
         return m_zeroLoopEnded ? 1.0f : 0.0f;
     }
-    return std::clamp(m_time / m_duration, 0.0f, 1.0f);
+    return std::clamp(m_clock->time / m_clock->duration, 0.0f, 1.0f);
 }
 
 // For a positive duration, time / duration >= 1 exactly when time >= duration, so the end tests
 // compare instead of dividing.
 bool Tween::IsCompleted() const {
-    if (m_duration <= 0) {
+    if (m_clock->duration <= 0) {
         return m_zeroLoopEnded;
     }
-    return m_time >= m_duration;
+    return m_clock->time >= m_clock->duration;
+}
+
+bool Tween::PlainStepReady() const {
+    return !m_stopped && m_pushed && !m_paused && !m_disposed && m_delayEnded && !m_tweenStartTriggered &&
+           m_clock->duration > 0 && m_updatedEvent.Count() == 0 && m_ease.Target() != nullptr &&
+           m_moduleCount <= 1;
 }
 
 float Tween::MaxDuration() const {
     if (m_loopType == LoopType::None) {
-        return m_delay + m_duration;
+        return m_delay + m_clock->duration;
     }
-    return m_delay + m_duration * static_cast<float>(m_maxLoopCount);
+    return m_delay + m_clock->duration * static_cast<float>(m_maxLoopCount);
 }
 
 void Tween::AddModule(ITweenModule* module) {
@@ -105,6 +113,7 @@ void Tween::AddModule(ITweenModule* module) {
 }
 
 void Tween::SetEase(TweenDelegates::Ease ease) {
+    m_clock->plain = false;
     m_ease = ease ? std::move(ease) : TweenDelegates::Ease(&Easing::Linear);
 }
 
@@ -119,6 +128,9 @@ void Tween::Push(UpdateType updateType) {
 }
 
 void Tween::Update(float scaledDelta, float unscaledDelta) {
+    TweenClock& clock = *m_clock;
+    // The engine judges the next step again after this one.
+    clock.plain = false;
     if (m_stopped) {
         return;
     }
@@ -139,14 +151,14 @@ void Tween::Update(float scaledDelta, float unscaledDelta) {
         m_startedEvent.Raise(*this);
     }
 
-    m_time += delta;
+    clock.time += delta;
 
     bool reachedEnd;
-    if (m_duration <= 0) {
+    if (clock.duration <= 0) {
         reachedEnd = true;
         m_zeroLoopEnded = true;
     } else {
-        reachedEnd = m_time >= m_duration;
+        reachedEnd = clock.time >= clock.duration;
     }
 
     bool lastLoopEnded = false;
@@ -166,9 +178,9 @@ void Tween::Update(float scaledDelta, float unscaledDelta) {
             lastLoopEnded = true;
         } else {
             if (m_loopType == LoopType::PingPong) {
-                m_direction = -m_direction;
+                clock.direction = static_cast<std::int8_t>(-clock.direction);
             }
-            m_time = 0;
+            clock.time = 0;
             m_zeroLoopEnded = false;
             ++m_currentLoopCount;
             m_newLoopEvent.Raise(*this);
@@ -195,6 +207,7 @@ void Tween::SetPause(bool isPaused) {
         return;
     }
     m_paused = isPaused;
+    m_clock->plain = false;
     m_pauseChangedEvent.Raise(*this, isPaused);
 }
 
@@ -203,6 +216,7 @@ void Tween::Stop(bool invokeCallbacks) {
         return;
     }
     m_stopped = true;
+    m_clock->plain = false;
     if (invokeCallbacks) {
         m_completedEvent.Raise(*this);
     }
@@ -216,7 +230,7 @@ void Tween::ResetValues() {
 
 void Tween::Complete() {
     m_currentDelay = m_delay;
-    m_time = m_duration;
+    m_clock->time = m_clock->duration;
     Update(LargestDelta, LargestDelta);
 }
 
@@ -230,6 +244,7 @@ void Tween::Dispose() {
 
 void Tween::Release() {
     m_disposed = true;
+    m_clock->plain = false;
     m_prefetchHint = nullptr;
     // Taken off the tween first: a module's release cannot reach a half-released list.
     static_assert(InlineModules == 2);

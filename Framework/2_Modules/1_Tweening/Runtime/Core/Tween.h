@@ -6,6 +6,7 @@
 
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/ITween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/LoopType.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Core/TweenClock.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/TweenDelegates.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Handles/TweenHandle.h"
 
@@ -33,7 +34,11 @@ public:
 
     TweenCallbackEvent& Started() override { return m_startedEvent; }
     TweenCallbackEvent& Completed() override { return m_completedEvent; }
-    TweenCallbackEvent& Updated() override { return m_updatedEvent; }
+    // A listener may be added through it: the tween leaves the engine's plain step.
+    TweenCallbackEvent& Updated() override {
+        m_clock->plain = false;
+        return m_updatedEvent;
+    }
     TweenPauseEvent& PauseChanged() { return m_pauseChangedEvent; }
     TweenCallbackEvent& NewLoopStarted() { return m_newLoopEvent; }
 
@@ -47,12 +52,15 @@ public:
     void Dispose() override;
 
     // +1 forwards, -1 backwards (the odd runs of a ping-pong).
-    int Direction() const { return m_direction; }
+    int Direction() const { return m_clock->direction; }
     // Length of one loop, seconds.
-    float Duration() const { return m_duration; }
-    void SetDuration(float duration) { m_duration = duration; }
+    float Duration() const { return m_clock->duration; }
+    void SetDuration(float duration) {
+        m_clock->duration = duration;
+        m_clock->plain = false;
+    }
     // Time into the current loop, seconds.
-    float Time() const { return m_time; }
+    float Time() const { return m_clock->time; }
     const TweenDelegates::Ease& Ease() const { return m_ease; }
     LoopType GetLoopType() const { return m_loopType; }
     int MaxLoopCount() const { return m_maxLoopCount; }
@@ -72,29 +80,51 @@ public:
     // Eased, and not clamped: easings with overshoot leave 0..1.
     float Progress() const {
         const float raw = RawProgress();
-        return m_ease(m_direction >= 0 ? raw : 1.0f - raw);
+        return m_ease(m_clock->direction >= 0 ? raw : 1.0f - raw);
     }
     float MaxDuration() const;
 
 private:
     friend class TweenHandle;
     friend class TweenSequence;
+    friend class TweenEngines;
 
     void AddModule(ITweenModule* module);
     void SetEase(TweenDelegates::Ease ease);
-    void SetLoopType(LoopType loopType) { m_loopType = loopType; }
-    void SetIgnoreTimescale(bool ignoreTimescale) { m_ignoreTimescale = ignoreTimescale; }
-    void SetMaxLoopCount(int count) { m_maxLoopCount = count; }
+    void SetLoopType(LoopType loopType) {
+        m_loopType = loopType;
+        m_clock->plain = false;
+    }
+    void SetIgnoreTimescale(bool ignoreTimescale) {
+        m_ignoreTimescale = ignoreTimescale;
+        m_clock->plain = false;
+    }
+    void SetMaxLoopCount(int count) {
+        m_maxLoopCount = count;
+        m_clock->plain = false;
+    }
     void MarkPushed() { m_pushed = true; }
     void Release();
+    // Whether the next step, short of the loop's end, is only the clock and one plain module.
+    bool PlainStepReady() const;
+    // Moves the clock into an engine's slot and back.
+    void BindClock(TweenClock& clock) {
+        clock = *m_clock;
+        m_clock = &clock;
+    }
+    void UnbindClock() {
+        m_ownClock = *m_clock;
+        m_ownClock.plain = false;
+        m_clock = &m_ownClock;
+    }
+    bool ClockBound() const { return m_clock != &m_ownClock; }
     ITweenModule* ModuleAt(int index) const {
         return m_moreModules ? (*m_moreModules)[static_cast<std::size_t>(index)] : m_inlineModules[index];
     }
 
     // Laid out for the step: what every update reads comes first.
-    float m_time = 0;
-    float m_duration;
-    int m_direction = 1;
+    TweenClock* m_clock = &m_ownClock;
+    TweenClock m_ownClock;
     LoopType m_loopType;
     bool m_ignoreTimescale;
     bool m_delayEnded;

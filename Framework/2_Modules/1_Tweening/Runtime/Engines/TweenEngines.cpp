@@ -1,6 +1,8 @@
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/TweenEngines.h"
 
+#include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -10,9 +12,11 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/ITween.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Core/Tween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/TweeningUtil.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/GuardTween.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Engines/SegmentedEngine.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Modules/ITweenModule.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Settings/TweeningProjectSettings.h"
 
 namespace Tavrin::Tweening::Runtime {
@@ -60,9 +64,16 @@ const char* ToString(UpdateType type) {
     return "Unknown";
 }
 
+TweenEngines::EngineBase::~EngineBase() {
+    DetachAll();
+}
+
 void TweenEngines::EngineBase::Init(int capacity) {
+    DetachAll();
     _capacity = capacity < 0 ? 0 : capacity;
     _tweens.assign(static_cast<std::size_t>(_capacity), nullptr);
+    _single.assign(static_cast<std::size_t>(_capacity), nullptr);
+    _slots.assign(static_cast<std::size_t>(_capacity), Slot{});
     std::vector<int> free;
     free.reserve(static_cast<std::size_t>(_capacity));
     for (int i = _capacity - 1; i >= 0; --i) {
@@ -88,7 +99,17 @@ void TweenEngines::EngineBase::Push(std::shared_ptr<ITween> tween) {
     _freeIndexes.pop();
     _usedIndexes.push_back(index);
     ITween& t = *tween;
-    _tweens[static_cast<std::size_t>(index)] = std::move(tween);
+    const auto slot = static_cast<std::size_t>(index);
+    // Tween is final: comparing the type is exact, and cheaper than a cast search.
+    Tween* single = typeid(t) == typeid(Tween) ? static_cast<Tween*>(&t) : nullptr;
+    if (single && !single->ClockBound()) {
+        single->BindClock(_slots[slot].clock);
+    } else {
+        single = nullptr;
+    }
+    _single[slot] = single;
+    _tweens[slot] = std::move(tween);
+    // The tween is not marked pushed yet, so its first walk is its own step, which judges the slot.
     GuardTween(t, [&] { t.Update(0, 0); });
 }
 
@@ -115,37 +136,54 @@ int TweenEngines::EngineBase::SlotOf(const ITween* tween) const {
     return -1;
 }
 
+// The tween's own step, short of the loop's end, without its listeners: what Tween::Update does
+// for a slot judged plain, to the same floats.
+inline bool TweenEngines::EngineBase::StepPlain(Slot& slot, float scaledDelta, float unscaledDelta) {
+    const float time = slot.clock.time + (slot.ignoreTimescale ? unscaledDelta : scaledDelta);
+    if (!(time < slot.clock.duration)) {
+        return false;
+    }
+    slot.clock.time = time;
+    const float raw = std::clamp(time / slot.clock.duration, 0.0f, 1.0f);
+    const float progress = slot.ease(slot.clock.direction >= 0 ? raw : 1.0f - raw);
+    switch (slot.step) {
+    case Step::ClockOnly:
+        break;
+    case Step::Lerp:
+        PlainLerp::Write(slot.kind, slot.setters, slot.target, slot.from, slot.to, progress);
+        break;
+    case Step::Module:
+        slot.module->OnUpdate(progress);
+        break;
+    }
+    return true;
+}
+
 void TweenEngines::EngineBase::UpdateTweens(float scaledDelta, float unscaledDelta) {
-    // Tweens and their modules live wherever they were allocated; fetching the tweens a few steps
-    // ahead, and their first module when the tween has arrived, hides most of the wait.
-    constexpr int Ahead = 8;
-    constexpr int ModuleAhead = 4;
+    // Slots are walked in push order, which restarts scatter over the table: they, and the values
+    // they write, are fetched a few steps ahead.
+    constexpr int SlotAhead = 8;
     for (int local = static_cast<int>(_usedIndexes.size()) - 1; local >= 0; --local) {
-        if (local >= Ahead) {
-            const int next = _usedIndexes[static_cast<std::size_t>(local - Ahead)];
-            __builtin_prefetch(_tweens[static_cast<std::size_t>(next)].get());
-        }
-        if (local >= ModuleAhead) {
-            const int next = _usedIndexes[static_cast<std::size_t>(local - ModuleAhead)];
-            if (const auto* hint =
-                    static_cast<const char*>(_tweens[static_cast<std::size_t>(next)]->PrefetchHint())) {
-                __builtin_prefetch(hint);
-                __builtin_prefetch(hint + 64);
-            }
+        if (local >= SlotAhead) {
+            __builtin_prefetch(
+                &_slots[static_cast<std::size_t>(_usedIndexes[static_cast<std::size_t>(local - SlotAhead)])]);
         }
         const int actual = _usedIndexes[static_cast<std::size_t>(local)];
-        ITween* tween = _tweens[static_cast<std::size_t>(actual)].get();
-        if (tween->Stopped() || !tween->Pushed()) {
-            RemoveTween(actual, local);
-            continue;
+        Slot& slot = _slots[static_cast<std::size_t>(actual)];
+        if (slot.clock.plain) {
+            bool stepped = false;
+            try {
+                stepped = StepPlain(slot, scaledDelta, unscaledDelta);
+            } catch (const std::exception& e) {
+                Engine::Log::Exception(e);
+                _tweens[static_cast<std::size_t>(actual)]->Stop(false);
+                stepped = true;
+            }
+            if (stepped) {
+                continue;
+            }
         }
-        if (tween->Paused()) {
-            continue;
-        }
-        GuardTween(*tween, [&] { tween->Update(scaledDelta, unscaledDelta); });
-        if (tween->IsCompleted()) {
-            RemoveTween(actual, local);
-        }
+        StepTween(actual, local, scaledDelta, unscaledDelta);
     }
     // One pass closes the gaps, keeping the order, however many tweens ended.
     if (_vacated != 0) {
@@ -154,14 +192,98 @@ void TweenEngines::EngineBase::UpdateTweens(float scaledDelta, float unscaledDel
     }
 }
 
+void TweenEngines::EngineBase::StepTween(int actualIndex, int localIndex, float scaledDelta,
+                                         float unscaledDelta) {
+    // Tweens stepped by their own code live wherever they were allocated; fetching the next ones
+    // of that kind a few steps ahead, and their first module, hides most of the wait.
+    constexpr int Ahead = 8;
+    constexpr int ModuleAhead = 4;
+    if (localIndex >= Ahead) {
+        const auto next =
+            static_cast<std::size_t>(_usedIndexes[static_cast<std::size_t>(localIndex - Ahead)]);
+        if (!_slots[next].clock.plain) {
+            __builtin_prefetch(_tweens[next].get());
+        }
+    }
+    if (localIndex >= ModuleAhead) {
+        const auto next =
+            static_cast<std::size_t>(_usedIndexes[static_cast<std::size_t>(localIndex - ModuleAhead)]);
+        if (!_slots[next].clock.plain) {
+            if (const auto* hint = static_cast<const char*>(_tweens[next]->PrefetchHint())) {
+                __builtin_prefetch(hint);
+                __builtin_prefetch(hint + 64);
+            }
+        }
+    }
+    ITween* tween = _tweens[static_cast<std::size_t>(actualIndex)].get();
+    if (tween->Stopped() || !tween->Pushed()) {
+        RemoveTween(actualIndex, localIndex);
+        return;
+    }
+    if (tween->Paused()) {
+        return;
+    }
+    GuardTween(*tween, [&] { tween->Update(scaledDelta, unscaledDelta); });
+    if (tween->IsCompleted()) {
+        RemoveTween(actualIndex, localIndex);
+        return;
+    }
+    Refresh(actualIndex);
+}
+
+void TweenEngines::EngineBase::Refresh(int actualIndex) {
+    const auto index = static_cast<std::size_t>(actualIndex);
+    Slot& slot = _slots[index];
+    Tween* tween = _single[index];
+    if (!tween || !tween->PlainStepReady()) {
+        slot.clock.plain = false;
+        return;
+    }
+    slot.ease = tween->Ease().Target();
+    slot.ignoreTimescale = tween->IgnoreTimescale();
+    slot.step = Step::ClockOnly;
+    if (tween->ModuleCount() != 0) {
+        ITweenModule* module = tween->Modules()[0];
+        const PlainLerp* lerp = module->Plain();
+        if (lerp && PlainLerp::Parts(lerp->kind) <= Slot::LerpParts) {
+            slot.kind = lerp->kind;
+            slot.setters = lerp->setters;
+            slot.target = lerp->target;
+            std::copy_n(lerp->from, Slot::LerpParts, slot.from);
+            std::copy_n(lerp->to, Slot::LerpParts, slot.to);
+            slot.step = Step::Lerp;
+        } else {
+            slot.module = module;
+            slot.step = Step::Module;
+        }
+    }
+    slot.clock.plain = true;
+}
+
 void TweenEngines::EngineBase::RemoveTween(int actualIndex, int localIndex) {
     // The slot gives up the tween before it is disposed, so nothing the disposal runs can find a
     // half-released tween in the table.
-    std::shared_ptr<ITween> tween = std::move(_tweens[static_cast<std::size_t>(actualIndex)]);
+    const auto index = static_cast<std::size_t>(actualIndex);
+    std::shared_ptr<ITween> tween = std::move(_tweens[index]);
+    if (Tween* single = _single[index]) {
+        single->UnbindClock();
+        _single[index] = nullptr;
+    }
+    _slots[index].clock.plain = false;
     _freeIndexes.push(actualIndex);
     _usedIndexes[static_cast<std::size_t>(localIndex)] = -1;
     ++_vacated;
     tween->Dispose();
+}
+
+void TweenEngines::EngineBase::DetachAll() {
+    // Tweens can outlive the engine (a handle's lock, a callback's copy): they take their clocks.
+    for (std::size_t i = 0; i < _single.size(); ++i) {
+        if (Tween* single = _single[i]) {
+            single->UnbindClock();
+            _single[i] = nullptr;
+        }
+    }
 }
 
 void TweenEngines::EngineBase::OnDestroy() {

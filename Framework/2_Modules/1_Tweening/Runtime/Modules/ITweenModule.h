@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Core/Object.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Modules/PlainLerp.h"
 
 namespace Tavrin::Tweening::Runtime {
 
@@ -24,6 +25,9 @@ public:
     virtual void Activate(Tween& tween) = 0;
     virtual void OnUpdate(float tweenProgress) = 0;
     virtual void OnLoopCompleted() = 0;
+    // What OnUpdate comes down to when it is a plain blend, as of the last activation; null when it
+    // is not. Engines step such a module from a copy, so the module's own state is left as it was.
+    virtual const PlainLerp* Plain() const { return nullptr; }
     virtual std::unique_ptr<ITweenModule> Copy() const = 0;
     virtual ITweenModule* CopyPooled() const = 0;
     // Unbinds the module and returns it to its pool.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Engine/Core/Exceptions.h"
+#include "Framework/2_Modules/1_Tweening/Runtime/Modules/PlainLerp.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Modules/TweenModule.h"
 
 namespace Tavrin::Tweening::Runtime {
@@ -34,8 +35,32 @@ public:
         return module;
     }
 
+    // A plain function writing the value into target, blended linearly: an engine steps such a
+    // module straight from its own table.
+    using PlainSetter = PlainLerp::Setter<V>;
+    static ValueModule* Get(ValueGetter getter, PlainSetter setter, void* target,
+                            V toValue) requires PlainLerp::Supports<V> {
+        if (!getter) {
+            throw Engine::ArgumentNullError("getter");
+        }
+        if (!setter) {
+            throw Engine::ArgumentNullError("setter");
+        }
+        ValueModule* module = ValueModule::GetInstance();
+        module->_getter = std::move(getter);
+        module->_plainSetter = setter;
+        module->_target = target;
+        module->_value = std::move(toValue);
+        return module;
+    }
+
     bool RelativeValues() const override { return false; }
+    const PlainLerp* Plain() const override { return _plainSetter ? &_plain : nullptr; }
     void OnUpdate(float tweenProgress) override {
+        if (_plainSetter) {
+            _plain.Apply(tweenProgress);
+            return;
+        }
         _setter(_lerpFunction ? _lerpFunction(_fromValue, _toValue, tweenProgress)
                               : _lerper(_fromValue, _toValue, tweenProgress));
     }
@@ -47,6 +72,11 @@ protected:
     void Activate() override {
         _fromValue = _getter();
         _toValue = _value;
+        if constexpr (PlainLerp::Supports<V>) {
+            if (_plainSetter) {
+                _plain.Set(_plainSetter, _target, _fromValue, _toValue);
+            }
+        }
     }
     void CopyValuesTo(ValueModule& to) const override {
         to._getter = _getter;
@@ -54,6 +84,9 @@ protected:
         to._lerper = _lerper;
         to._lerpFunction = _lerpFunction;
         to._value = _value;
+        to._plainSetter = _plainSetter;
+        to._target = _target;
+        to._plain = PlainLerp{};
     }
 
 private:
@@ -72,6 +105,10 @@ private:
     V _toValue{};
     ValueGetter _getter;
     V _value{};
+    // Plain form: no setter or lerper above, and the blend as of the last activation.
+    PlainLerp::Setter<V> _plainSetter = nullptr;
+    void* _target = nullptr;
+    PlainLerp _plain;
 };
 
 } // namespace Tavrin::Tweening::Runtime
