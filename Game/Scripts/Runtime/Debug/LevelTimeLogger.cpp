@@ -64,7 +64,8 @@ void LevelTimeLogger::BeginLevel() {
 
 void LevelTimeLogger::EndLevel(bool win) {
     if (!_stopwatch) {
-        Engine::Log::Error(DebugTexts::LevelTimeNotRunning);
+        // A level completed or failed by a tool, without its start, is not worth an error.
+        Engine::Log::Warning(DebugTexts::LevelTimeNotRunning);
         return;
     }
     const double elapsed = _clock() - *_stopwatch;
