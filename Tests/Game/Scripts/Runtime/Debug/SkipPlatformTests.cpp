@@ -49,16 +49,8 @@ protected:
 
     SkipPlatformTest() {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
-        std::vector<std::pair<std::string, json>> files;
-        for (const char* file :
-             {"/Models/GameEvents.json", "/Models/Level.json", "/Rope/RopeTemplates.json",
-              "/Rope/RopeSkins.json", "/Rope/MagnetRopeSkin.json", "/Rope/RopePools.json",
-              "/Audio/Mixer.json", "/Items/WeaponSounds.json", "/Items/Hands.json", "/Items/Weapons.json",
-              "/Items/Catalogue.json", "/Characters/Player.json", "/Debug/DebugPanel.json",
-              "/Debug/DebugPanelStyle.json", "/Debug/DebugPanelWidgetsStyle.json"}) {
-            const std::string path = std::string(TV_CONTENT_DIR) + file;
-            files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));
-        }
+        const auto files = LevelTests::LevelContentFiles(
+            {"/Debug/DebugPanel.json", "/Debug/DebugPanelStyle.json", "/Debug/DebugPanelWidgetsStyle.json"});
         EXPECT_TRUE(runtime.Assets().LoadJson(files));
         Engine::Physics::SetGravity(Engine::Vector3{0});
         events().LevelStarted().Invoked().Subscribe(this, [this] { ++starts; });
