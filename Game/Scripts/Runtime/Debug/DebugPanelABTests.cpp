@@ -55,9 +55,20 @@ void DebugPanelABTests::PopulateContent() {
                 show();
             });
             group->onAbChanged.Subscribe(toggle.get(), [show](const std::string&) { show(); });
+            _listening.emplace_back(ref, toggle.get());
         }
         EndGroup();
     }
+}
+
+void DebugPanelABTests::OnDestroy() {
+    for (auto& [group, key] : _listening) {
+        if (AbGroup* g = group.Get()) {
+            g->onAbChanged.Unsubscribe(key);
+        }
+    }
+    _listening.clear();
+    ContentProvider::OnDestroy();
 }
 
 } // namespace Game::Scripts::Runtime
