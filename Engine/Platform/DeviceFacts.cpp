@@ -42,21 +42,19 @@ const char* ToString(SystemLanguage value) {
                  value);
 }
 const char* ToString(RuntimePlatform value) {
-    return Named(std::array{"LinuxPlayer", "WindowsPlayer", "MacPlayer", "Android", "IPhone", "WebPlayer"},
-                 value);
+    return Named(std::array{"Linux", "Windows", "Mac", "Android", "IOS", "Web"}, value);
 }
 const char* ToString(InstallMode value) {
-    return Named(std::array{"Unknown", "Store", "DeveloperBuild", "Adhoc", "Enterprise", "Editor"}, value);
+    return Named(std::array{"Unknown", "Store", "Developer", "AdHoc", "Enterprise", "Editor"}, value);
 }
 const char* ToString(SandboxType value) {
-    return Named(std::array{"Unknown", "NotSandboxed", "Sandboxed", "SandboxBroken"}, value);
+    return Named(std::array{"Unknown", "Open", "Sandboxed", "Broken"}, value);
 }
 const char* ToString(FullScreenMode value) {
-    return Named(std::array{"ExclusiveFullScreen", "FullScreenWindow", "MaximizedWindow", "Windowed"}, value);
+    return Named(std::array{"Exclusive", "Borderless", "Maximized", "Windowed"}, value);
 }
 const char* ToString(CopyTextureSupport value) {
-    return Named(std::array{"None", "Basic", "Copy3D", "DifferentTypes", "TextureToRenderTexture",
-                            "RenderTextureToTexture"},
+    return Named(std::array{"None", "Basic", "Volume", "AcrossTypes", "TextureToTarget", "TargetToTexture"},
                  value);
 }
 

@@ -20,18 +20,11 @@ enum class SystemLanguage {
     Korean,
     Chinese
 };
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, MacPlayer, Android, IPhone, WebPlayer };
-enum class InstallMode { Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor };
-enum class SandboxType { Unknown, NotSandboxed, Sandboxed, SandboxBroken };
-enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed };
-enum class CopyTextureSupport {
-    None,
-    Basic,
-    Copy3D,
-    DifferentTypes,
-    TextureToRenderTexture,
-    RenderTextureToTexture
-};
+enum class RuntimePlatform { Linux, Windows, Mac, Android, IOS, Web };
+enum class InstallMode { Unknown, Store, Developer, AdHoc, Enterprise, Editor };
+enum class SandboxType { Unknown, Open, Sandboxed, Broken };
+enum class FullScreenMode { Exclusive, Borderless, Maximized, Windowed };
+enum class CopyTextureSupport { None, Basic, Volume, AcrossTypes, TextureToTarget, TargetToTexture };
 
 const char* ToString(DeviceType value);
 const char* ToString(BatteryStatus value);
@@ -95,11 +88,11 @@ struct DeviceFacts {
     float batteryLevel = -1;
     std::string engineVersion = "1.0";
     SystemLanguage systemLanguage = SystemLanguage::English;
-    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    InstallMode installMode = InstallMode::DeveloperBuild;
-    SandboxType sandbox = SandboxType::NotSandboxed;
+    RuntimePlatform platform = RuntimePlatform::Linux;
+    InstallMode installMode = InstallMode::Developer;
+    SandboxType sandbox = SandboxType::Open;
     bool fullScreen = true;
-    FullScreenMode fullScreenMode = FullScreenMode::FullScreenWindow;
+    FullScreenMode fullScreenMode = FullScreenMode::Borderless;
     std::string qualityLevelName = "Default";
     int qualityLevel = 0;
     bool supportsLocation = false;
