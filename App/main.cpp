@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Engine/Core/StandInCalls.h"
+#include "DebugDriver.h"
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/Dependant/Saving/Runtime/SaveSystem.h"
 #include "InputScript.h"
@@ -42,6 +43,14 @@ Runs the game headless from a content folder.
                          from the bottom-left; down, move, up press, move, release pointer button
                          0; frames may not go backwards; blank lines and '#' comments are
                          skipped; at most 1 MiB (default: no script)
+  --debug ACTIONS        drive the debug panel once the first level has loaded, as a developer would
+                         by hand; ACTIONS is a ';'-separated list run in order: <tab> opens the
+                         panel with the multi-touch gesture, selects the tab and logs each of its
+                         texts as "Debug <tab>: <text>"; <tab>/<piece>/.../<label> presses the first
+                         control labelled (or named) <label> inside the groups or rows whose title
+                         or label contains each piece, and logs "Debug: pressed <path>" (a currency
+                         button also logs "Debug: <member> = <balance>"); +N waits N frames; an
+                         unknown tab or control is an error (exit 1) (default: none)
   --seed N               seed of the game's random draws, 0 to 4294967295 (default: 12345)
   --sdk-calls FILE        at exit, write to FILE what the vendor SDK stand-ins were asked and
                          raised, in the order it happened, one line each, prefixed with the
@@ -112,6 +121,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = Engine::Random::DefaultSeed;
     std::optional<std::string> inputFile;
     std::optional<std::string> sdkCallsFile;
+    DebugDriver debug;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> std::string {
@@ -151,6 +161,12 @@ int main(int argc, char** argv) {
             if (sdkCallsFile->empty()) {
                 BadArgument("--sdk-calls: needs a file name");
             }
+        } else if (arg == "--debug") {
+            auto parsed = DebugDriver::Parse(next());
+            if (const auto* error = std::get_if<std::string>(&parsed)) {
+                BadArgument("--debug: " + *error);
+            }
+            debug = std::move(std::get<DebugDriver>(parsed));
         } else if (arg == "--seed") {
             seed = ParseNumber<std::uint32_t>(arg, next());
         } else if (arg == "--quiet") {
@@ -200,11 +216,17 @@ int main(int argc, char** argv) {
             script.Feed(input, frame);
             runtime.Step(step);
             completer.Step(runtime);
+            debug.Step(runtime);
         });
     }
     Engine::Log::Info(
         fmt::format("Stopped after {0} frames ({1:.2f} s of game time)", frame, Engine::Time::Now()));
-    bool failed = !playable || runtime.FrameEscaped() || completer.Failed();
+    bool failed = !playable || runtime.FrameEscaped() || completer.Failed() || debug.Failed();
+    if (!failed && !debug.Finished()) {
+        Engine::Log::Error(
+            fmt::format("The frames ran out after {0} of {1} debug actions", debug.Done(), debug.Count()));
+        failed = true;
+    }
     if (!failed && !completer.Finished()) {
         Engine::Log::Error(
             fmt::format("The frames ran out after {0} of {1} completions", completer.Done(), completeLevels));

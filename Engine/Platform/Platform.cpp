@@ -22,6 +22,7 @@ struct PlatformState {
     std::vector<std::string> urls;
     std::optional<std::int64_t> fixedNow;
     int zoneOffsetMinutes = 0;
+    DeviceFacts facts = DeviceFacts::Host();
 };
 
 PlatformState& S() {
@@ -108,10 +109,16 @@ void Platform::SetPlaying(bool playing) {
     S().playing = playing;
 }
 std::string Platform::DeviceModel() {
-    return "Headless";
+    return S().facts.deviceModel;
 }
 std::string Platform::OperatingSystem() {
-    return "Linux";
+    return S().facts.operatingSystem;
+}
+const DeviceFacts& Platform::Facts() {
+    return S().facts;
+}
+void Platform::SetFacts(DeviceFacts facts) {
+    S().facts = std::move(facts);
 }
 std::string Platform::AppVersion() {
     return S().appVersion;

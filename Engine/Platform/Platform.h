@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Platform/DeviceFacts.h"
 
 namespace Engine {
 
@@ -43,6 +44,9 @@ public:
     static void SetPlaying(bool playing);
     static std::string DeviceModel();
     static std::string OperatingSystem();
+    // Everything else the device, the build and the graphics hardware report.
+    static const DeviceFacts& Facts();
+    static void SetFacts(DeviceFacts facts);
     static std::string AppVersion();
     static void SetAppVersion(std::string version);
 

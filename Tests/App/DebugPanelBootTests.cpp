@@ -112,7 +112,7 @@ TEST_F(DebugPanelBootTest, TheShippedPanelShowsTheBootLogAndTheFrameRate) {
     PressHideKey();
     ASSERT_TRUE(panel->IsEnabledPanel());
     ASSERT_TRUE(logger->EnableState());
-    ASSERT_EQ(panel->TabElements().front().first, logger);
+    ASSERT_TRUE(panel->FindTab(logger)->Selected());
 
     // The boot log since the start scene came up, in order, with its counters.
     const auto& captured = log.Messages();

@@ -74,15 +74,7 @@ class SectionsManagerTest : public ::testing::Test {
 protected:
     SectionsManagerTest() {
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
-        std::vector<std::pair<std::string, json>> files;
-        // The shipped player comes with its hands, gun (its sound and its skins) and ropes.
-        for (const char* file : {"/Models/GameEvents.json", "/Models/Level.json", "/Rope/RopeTemplates.json",
-                                 "/Rope/RopeSkins.json", "/Rope/MagnetRopeSkin.json", "/Rope/RopePools.json",
-                                 "/Audio/Mixer.json", "/Items/WeaponSounds.json", "/Items/Hands.json",
-                                 "/Items/Weapons.json", "/Items/Catalogue.json", "/Characters/Player.json"}) {
-            const std::string path = std::string(TV_CONTENT_DIR) + file;
-            files.emplace_back(path, Engine::ContentLoader::ReadJsonFile(path));
-        }
+        const auto files = LevelTests::LevelContentFiles();
         EXPECT_TRUE(runtime.Assets().LoadJson(files));
         Engine::Physics::SetGravity(Engine::Vector3{0});
         Sdk::Haptics::Haptics::ClearRecord();
