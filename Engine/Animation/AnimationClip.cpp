@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
@@ -97,17 +98,48 @@ void AnimationClip::SampleOnto(Transform& root, float time) const {
 }
 
 void AnimationClip::SamplePose(Transform& root, float time, PoseMap& out) const {
-    struct Channels {
-        std::optional<float> p[3], e[3], s[3];
-    };
-    std::map<Transform*, Channels> channels;
+    ClipBinding binding;
+    SamplePose(root, time, out, binding);
+}
+
+void AnimationClip::Bind(Transform& root, ClipBinding& b) const {
+    b.clip = this;
+    b.root = &root;
+    b.hierarchy = HierarchyVersion();
+    b.curveCount = m_curves.size();
+    b.targets.clear();
+    b.slots.clear();
     for (const ClipCurve& c : m_curves) {
         Transform* t = c.path.empty() ? &root : root.Find(c.path);
-        if (!t) {
+        int slot = -1;
+        if (t) {
+            const auto it = std::find(b.targets.begin(), b.targets.end(), t);
+            slot = static_cast<int>(it - b.targets.begin());
+            if (it == b.targets.end()) {
+                b.targets.push_back(t);
+            }
+        }
+        b.slots.push_back(slot);
+    }
+    b.channels.resize(b.targets.size());
+}
+
+void AnimationClip::SamplePose(Transform& root, float time, PoseMap& out, ClipBinding& b) const {
+    if (b.clip != this || b.root != &root || b.hierarchy != HierarchyVersion() ||
+        b.curveCount != m_curves.size()) {
+        Bind(root, b);
+    }
+    for (ClipBinding::Channels& ch : b.channels) {
+        ch = {};
+    }
+    for (std::size_t k = 0; k < m_curves.size(); ++k) {
+        const int slot = b.slots[k];
+        if (slot < 0) {
             continue;
         }
+        const ClipCurve& c = m_curves[k];
         const float v = c.curve.Evaluate(time);
-        Channels& ch = channels[t];
+        ClipBinding::Channels& ch = b.channels[static_cast<std::size_t>(slot)];
         const int i = static_cast<int>(c.property);
         if (i < 3) {
             ch.p[i] = v;
@@ -117,7 +149,9 @@ void AnimationClip::SamplePose(Transform& root, float time, PoseMap& out) const 
             ch.s[i - 6] = v;
         }
     }
-    for (auto& [t, ch] : channels) {
+    for (std::size_t k = 0; k < b.targets.size(); ++k) {
+        Transform* t = b.targets[k];
+        const ClipBinding::Channels& ch = b.channels[k];
         auto [it, added] =
             out.try_emplace(t, LocalPose{t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
         LocalPose& pose = it->second;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,24 @@ struct AnimationEvent {
     std::string stringParameter;
 };
 
+class AnimationClip;
+
+// The transforms one clip's curves drive below one root, found by path once and kept until the clip,
+// the root or the hierarchy changes; the channel scratch of a sample lives here too, so a sample
+// looks nothing up by name and allocates nothing for its channels.
+struct ClipBinding {
+    struct Channels {
+        std::optional<float> p[3], e[3], s[3];
+    };
+    const AnimationClip* clip = nullptr;
+    const Transform* root = nullptr;
+    std::uint64_t hierarchy = 0;
+    std::size_t curveCount = 0;
+    std::vector<Transform*> targets; // each driven transform once, in the order first met
+    std::vector<int> slots;          // per curve: its target's index, -1 when the path is missing
+    std::vector<Channels> channels;  // per target
+};
+
 // Keyframed transform curves and events over a length.
 class AnimationClip : public Asset {
 public:
@@ -73,11 +93,14 @@ public:
     void SampleOnto(Transform& root, float time) const;
     // The same into a pose: channels the clip lacks keep the pose's (or else the transform's) values.
     void SamplePose(Transform& root, float time, PoseMap& pose) const;
+    // The same through a binding that the caller keeps between samples.
+    void SamplePose(Transform& root, float time, PoseMap& pose, ClipBinding& binding) const;
 
     void OnAssetEnable() override { SortEvents(); }
 
 private:
     void SortEvents();
+    void Bind(Transform& root, ClipBinding& binding) const;
 
     float m_length = 0;
     bool m_loop = false;

@@ -573,7 +573,7 @@ void Animator::Step(float seconds) {
 void Animator::Pose() {
     Transform& root = GetTransform();
     for (int i = 0; i < LayerCount(); ++i) {
-        const LayerState& l = m_layers[static_cast<std::size_t>(i)];
+        LayerState& l = m_layers[static_cast<std::size_t>(i)];
         if (l.current.state < 0 || l.weight <= 0) {
             continue;
         }
@@ -587,12 +587,12 @@ void Animator::Pose() {
         };
         PoseMap pose;
         if (AnimationClip* clip = ClipOf(i, l.current.state)) {
-            clip->SamplePose(root, clipTime(l.current.state, l.current.time), pose);
+            clip->SamplePose(root, clipTime(l.current.state, l.current.time), pose, l.currentBinding);
         }
         if (l.transitioning) {
             PoseMap next;
             if (AnimationClip* clip = ClipOf(i, l.next.state)) {
-                clip->SamplePose(root, clipTime(l.next.state, l.next.time), next);
+                clip->SamplePose(root, clipTime(l.next.state, l.next.time), next, l.nextBinding);
             }
             const float w = l.transitionDuration > 0
                                 ? std::clamp(l.transitionTime / l.transitionDuration, 0.0f, 1.0f)

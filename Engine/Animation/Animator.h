@@ -147,6 +147,9 @@ private:
         float transitionTime = 0;
         float transitionDuration = 0;
         std::vector<std::vector<std::shared_ptr<StateBehaviour>>> behaviours; // per state
+        // The clips of the current and the next state, bound to this animator's transforms.
+        ClipBinding currentBinding;
+        ClipBinding nextBinding;
     };
 
     Param* FindParam(int hash);

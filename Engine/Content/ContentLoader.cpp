@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "Engine/Content/Prefab.h"
 #include "Engine/Core/Runtime.h"
@@ -101,11 +102,57 @@ int HierarchyHeight(const SceneObject& root) {
     }
     return height;
 }
+
+// Whether the text's containers nest deeper than the limit, counted outside strings in one pass.
+// Exact for well-formed JSON; a malformed text fails its parse whatever this says.
+bool NestsTooDeep(std::string_view text, int limit) {
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '{':
+        case '[':
+            if (open >= limit) {
+                return true;
+            }
+            ++open;
+            break;
+        case '}':
+        case ']':
+            open = open > 0 ? open - 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 nlohmann::json ContentLoader::ReadJsonFile(const std::filesystem::path& file) {
     const std::string name = file.string();
     const std::string text = ReadContentFile(file);
+    // The plain parse is the fast one; a text too deep or one that fails it is walked again, which
+    // throws the error naming where it lies.
+    if (!NestsTooDeep(text, MaxJsonDepth)) {
+        try {
+            return nlohmann::json::parse(text);
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
     nlohmann::json root;
     JsonWalk walk(root, name);
     try {
@@ -177,7 +224,7 @@ void ContentLoader::ApplyObjectKeys(SceneObject& o, const nlohmann::json& j, Rea
         if (layer < 0 || layer > 31) {
             ctx.Fail("a layer is 0 to 31");
         }
-        o.m_layer = layer;
+        o.SetLayer(layer);
     }
     if (j.contains("active")) {
         ReadContext::Scope s(ctx, "active");

@@ -52,6 +52,7 @@ Object::~Object() {
         slot.generation = 1;
     }
     t.free.push_back(m_id.index);
+    ++s_destroyed;
 }
 
 Object* Object::FromId(ObjectId id) {

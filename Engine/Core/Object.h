@@ -40,12 +40,15 @@ public:
 
     // Looks up a live object by id; null once it was destroyed.
     static Object* FromId(ObjectId id);
+    // Bumped whenever any object is destroyed: a cache of live references holds while it stays.
+    static std::uint64_t DestroyedCount() { return s_destroyed; }
 
 protected:
     std::string m_name;
 
 private:
     ObjectId m_id;
+    static inline std::uint64_t s_destroyed = 0;
 };
 
 // Weak reference to an object: reads as null once the object is gone.

@@ -10,6 +10,7 @@
 #include "Engine/Core/Startup.h"
 #include "Engine/Reflection/Serializer.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -461,6 +462,9 @@ void Runtime::ScheduleDestroy(Object* object) {
         }
         c->m_destroyPending = true;
     }
+    ++Component::s_destroyMarks;
+    // Pending objects and components are no longer found: what was found before must look again.
+    HierarchyChanged();
     m_destroyQueue.push_back(object->Id());
     ++m_destroyRequests;
 }
@@ -539,6 +543,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it != owner.m_components.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         owner.m_components.erase(it);
+        HierarchyChanged();
     }
 }
 
@@ -555,6 +560,7 @@ void Runtime::DestroyObjectTree(SceneObject* root, bool detach) {
             objects.push_back(o);
         },
         true);
+    ++Component::s_destroyMarks;
     std::vector<Component*> enabled, created;
     for (auto* o : objects) {
         for (auto& c : o->m_components) {
@@ -595,6 +601,7 @@ void Runtime::DestroyObjectTree(SceneObject* root, bool detach) {
     if (root->m_parent) {
         SceneObject* parent = root->m_parent;
         std::erase(parent->m_children, root);
+        HierarchyChanged();
         root->m_parent = nullptr;
         if (!parent->m_dying) {
             for (auto& c : parent->m_components) {

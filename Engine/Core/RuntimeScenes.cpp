@@ -4,6 +4,7 @@
 #include "Engine/Content/ContentLoader.h"
 #include "Engine/Content/Prefab.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -260,13 +261,14 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
     auto* o = new SceneObject();
     o->m_name = original.m_name;
     o->m_tag = original.m_tag;
-    o->m_layer = original.m_layer;
+    o->SetLayer(original.m_layer);
     o->m_activeSelf = original.m_activeSelf;
     o->m_scene = scene;
     o->m_suspended = true;
     if (parent) {
         o->m_parent = parent;
         parent->m_children.push_back(o);
+        HierarchyChanged();
     }
     Transform& t = o->GetTransform();
     const Transform& src = original.GetTransform();
@@ -286,6 +288,7 @@ SceneObject* Runtime::CloneTree(const SceneObject& original, SceneObject* parent
         copy->m_owner = o;
         copy->m_enabled = c->m_enabled;
         o->m_components.emplace_back(copy);
+        HierarchyChanged();
         ctx.map[c.get()] = copy;
     }
     for (auto* child : original.m_children) {

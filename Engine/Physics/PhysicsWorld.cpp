@@ -158,6 +158,10 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) cons
 
 void PhysicsWorld::PurgeDestroyed() {
     // Destroyed objects leave the world at once, not at the end of the frame.
+    if (m_impl->destroyMarksSeen == Component::DestroyMarks()) {
+        return;
+    }
+    m_impl->destroyMarksSeen = Component::DestroyMarks();
     std::vector<Joint*> joints;
     for (auto& j : m_impl->joints) {
         if (j->joint->IsDestroyPending()) {
@@ -255,6 +259,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     body->m_record = rec.get();
     body->m_world = this;
     BodyRecord* b = rec.get();
+    b->serial = ++m_impl->bodySerials;
+    b->Watch(body->GetTransform(), m_impl->movedBodies);
     m_impl->bodies.push_back(std::move(rec));
     // Colliders below it now belong to it (unless a nearer body holds them).
     for (Collider* c : body->Owner().GetComponentsInChildren<Collider>(true)) {
@@ -298,6 +304,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->m_record = nullptr;
     body->m_world = nullptr;
     std::erase(m.moved, b);
+    if (b->awaitingStep) {
+        std::erase(m.awaitingStep, b);
+    }
     auto it = std::find_if(m.bodies.begin(), m.bodies.end(), [&](auto& p) { return p.get() == b; });
     std::unique_ptr<BodyRecord> owned = std::move(*it);
     m.bodies.erase(it);
@@ -322,6 +331,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
         m_impl->colliders.begin(), m_impl->colliders.end(), collider->Serial(),
         [](const std::unique_ptr<ColliderRecord>& x, std::uint32_t s) { return x->collider->Serial() < s; });
     m_impl->colliders.insert(at, std::move(rec));
+    r->Watch(collider->GetTransform(), m_impl->movedColliders);
     m_impl->Attach(*r);
 }
 

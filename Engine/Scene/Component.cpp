@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Reflection/TypeRegistry.h"
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ const std::string& Component::Name() const {
 
 void Component::SetName(std::string name) {
     m_owner->SetName(std::move(name));
+    HierarchyChanged();
 }
 
 std::string Component::ToString() const {

@@ -31,6 +31,9 @@ public:
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return m_started; }
     bool IsDestroyPending() const { return m_destroyPending; }
+    // Rises whenever components are marked for destruction, so a system holding many of them can
+    // skip looking for the marked ones while it stands.
+    static std::uint64_t DestroyMarks() { return s_destroyMarks; }
 
     // Routines run until they finish, are stopped, or the component is disabled or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -81,6 +84,7 @@ private:
     bool m_created = false;
     bool m_started = false;
     bool m_enabledCalled = false; // OnEnable ran and OnDisable has not
+    static inline std::uint64_t s_destroyMarks = 0;
     bool m_destroyPending = false;
     bool m_dead = false;
     bool m_pendingStart = false;

@@ -5,8 +5,20 @@
 #include "Engine/Core/Exceptions.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Scene/HierarchyVersion.h"
 
 namespace Engine {
+
+namespace {
+std::uint64_t g_hierarchyVersion = 1;
+}
+
+std::uint64_t HierarchyVersion() {
+    return g_hierarchyVersion;
+}
+void HierarchyChanged() {
+    ++g_hierarchyVersion;
+}
 
 SceneObject::SceneObject() {
     auto t = std::make_unique<Transform>();
@@ -17,6 +29,7 @@ SceneObject::SceneObject() {
 }
 
 SceneObject::~SceneObject() {
+    HierarchyChanged();
     for (auto* child : m_children) {
         child->m_parent = nullptr;
         delete child;
@@ -36,6 +49,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         o->m_scene = parent->m_scene;
         o->m_suspended = parent->m_suspended;
         parent->m_children.push_back(o);
+        HierarchyChanged();
     } else {
         auto& rt = Runtime::Current();
         SceneData* scene = rt.FindSceneData(rt.ActiveScene().Handle());
@@ -105,6 +119,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const Vector3 worldScale = m_transform->LossyScale();
 
     SceneObject* oldParent = m_parent;
+    HierarchyChanged();
     if (m_parent) {
         std::erase(m_parent->m_children, this);
     } else if (m_scene) {
@@ -177,6 +192,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::erase(*list, this);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    HierarchyChanged();
     if (m_parent) {
         for (auto& c : m_parent->m_components) {
             Runtime::Guard([&] { c->OnChildrenChanged(); });
@@ -256,6 +272,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->m_owner = this;
     Component* raw = component.get();
     m_components.push_back(std::move(component));
+    HierarchyChanged();
     if (m_activeInHierarchy && !m_suspended) {
         std::vector<Component*> one{raw};
         Runtime::Current().ActivateBatch(one, false);

@@ -30,7 +30,14 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != m_layer) {
+            m_layer = layer;
+            ++s_layerChanges;
+        }
+    }
+    // Bumped on every change of any object's layer.
+    static std::uint64_t LayerChanges() { return s_layerChanges; }
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
@@ -105,6 +112,7 @@ private:
     SceneData* m_scene = nullptr;
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    static inline std::uint64_t s_layerChanges = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_destroyPending = false;

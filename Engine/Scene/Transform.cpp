@@ -6,6 +6,68 @@
 
 namespace Engine {
 
+void PoseWatch::Watch(Transform& transform, std::vector<PoseWatch*>& queue) {
+    Unwatch();
+    m_transform = &transform;
+    m_queue = &queue;
+    m_next = transform.m_watches;
+    transform.m_watches = this;
+    Queue();
+}
+
+void PoseWatch::Unwatch() {
+    if (m_transform) {
+        PoseWatch** at = &m_transform->m_watches;
+        while (*at != this) {
+            at = &(*at)->m_next;
+        }
+        *at = m_next;
+    }
+    if (m_queued) {
+        // Left in place as a gap, so that a queue being walked keeps its positions.
+        for (PoseWatch*& w : *m_queue) {
+            if (w == this) {
+                w = nullptr;
+            }
+        }
+    }
+    m_transform = nullptr;
+    m_next = nullptr;
+    m_queue = nullptr;
+    m_queued = false;
+}
+
+void PoseWatch::Compact(std::vector<PoseWatch*>& queue) {
+    // The flag marks the first entry of each watch kept, so later ones are dropped; then it is set back.
+    std::size_t kept = 0;
+    for (PoseWatch* w : queue) {
+        if (w && w->m_queued) {
+            w->m_queued = false;
+            queue[kept++] = w;
+        }
+    }
+    queue.resize(kept);
+    for (PoseWatch* w : queue) {
+        w->m_queued = true;
+    }
+}
+
+void PoseWatch::Take() {
+    m_queued = false;
+    if (m_transform) {
+        m_transform->UpdateWorld();
+    }
+}
+
+Transform::~Transform() {
+    for (PoseWatch* w = m_watches; w;) {
+        PoseWatch* next = w->m_next;
+        w->m_transform = nullptr;
+        w->m_next = nullptr;
+        w = next;
+    }
+}
+
 void Transform::Touch() {
     ++m_version;
     ++s_changes;
@@ -17,6 +79,9 @@ void Transform::Invalidate() {
         return; // so are the children already
     }
     m_worldStale = true;
+    for (PoseWatch* w = m_watches; w; w = w->m_next) {
+        w->Queue();
+    }
     for (SceneObject* child : Owner().Children()) {
         child->GetTransform().Invalidate();
     }

@@ -1,14 +1,55 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
 
+class Transform;
+
+// A system's interest in one transform's world pose: it joins the system's queue when the pose goes
+// stale (a change of the transform or of a parent), once until the system takes it, so the system
+// visits what moved instead of everything it holds.
+class PoseWatch {
+public:
+    PoseWatch() = default;
+    ~PoseWatch() { Unwatch(); }
+    PoseWatch(const PoseWatch&) = delete;
+    PoseWatch& operator=(const PoseWatch&) = delete;
+
+    // Starts watching (queued at once, as the system has not seen the pose yet).
+    void Watch(Transform& transform, std::vector<PoseWatch*>& queue);
+    void Unwatch();
+    void Queue() {
+        if (!m_queued && m_queue) {
+            m_queued = true;
+            m_queue->push_back(this);
+        }
+    }
+    // Out of the queue: the next change queues it again. Reads the pose, which re-arms the watch.
+    void Take();
+    // Null once the transform is gone.
+    Transform* Watched() const { return m_transform; }
+    bool Queued() const { return m_queued; }
+    // Leaves one entry for each watch still queued: for a queue that was walked by other means,
+    // where taken watches left their entries behind and some were queued again.
+    static void Compact(std::vector<PoseWatch*>& queue);
+
+private:
+    friend class Transform;
+    Transform* m_transform = nullptr;
+    PoseWatch* m_next = nullptr;
+    std::vector<PoseWatch*>* m_queue = nullptr;
+    bool m_queued = false;
+};
+
 // Position, rotation and scale of a scene object relative to its parent. Every object has exactly one,
 // as its first component.
 class Transform final : public Component {
 public:
+    ~Transform() override;
     Vector3 LocalPosition() const { return m_localPosition; }
     Quaternion LocalRotation() const { return m_localRotation; }
     Vector3 LocalScale() const { return m_localScale; }
@@ -69,6 +110,7 @@ private:
     friend class SceneObject;
     friend class ContentLoader;
     friend class Runtime;
+    friend class PoseWatch;
     void Touch();
     // Marks this pose and those below it for recomputation.
     void Invalidate();
@@ -78,6 +120,7 @@ private:
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1};
     std::uint64_t m_version = 1;
+    PoseWatch* m_watches = nullptr;
     static inline std::uint64_t s_changes = 0;
 
     // The world pose, kept until this transform or a parent changes; a stale transform has stale

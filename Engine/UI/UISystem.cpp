@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Scene/HierarchyVersion.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -60,12 +61,65 @@ bool InsideMasks(Graphic& g, Vector2 screen, const Camera* camera) {
 }
 } // namespace
 
+bool UISystem::LayoutStepsCurrent() const {
+    return !m_layoutStale && m_layoutHierarchy == HierarchyVersion();
+}
+
+void UISystem::CollectLayoutSteps(SceneObject* o) {
+    m_layoutSteps.push_back({o, o->GetComponent<ContentSizeFitter>(), o->GetComponent<LayoutGroup>(),
+                             o->GetComponent<RectTransform>()});
+    for (SceneObject* child : o->Children()) {
+        CollectLayoutSteps(child);
+    }
+}
+
+void UISystem::BuildLayoutSteps() {
+    m_layoutSteps.clear();
+    m_layoutRanges.assign(m_canvases.size(), {0, 0});
+    for (std::size_t i = 0; i < m_canvases.size(); ++i) {
+        if (m_canvases[i]->IsRootCanvas()) {
+            const std::size_t begin = m_layoutSteps.size();
+            CollectLayoutSteps(&m_canvases[i]->Owner());
+            m_layoutRanges[i] = {begin, m_layoutSteps.size()};
+        }
+    }
+    m_layoutHierarchy = HierarchyVersion();
+    m_layoutStale = false;
+}
+
 void UISystem::UpdateLayout() {
+    if (!LayoutStepsCurrent()) {
+        BuildLayoutSteps();
+    }
     // Index walk: a layout step may enable or disable canvases.
     for (std::size_t i = 0; i < m_canvases.size(); ++i) {
         Canvas* c = m_canvases[i];
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
-            Layout(&c->Owner());
+        if (!c->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!LayoutStepsCurrent()) {
+            // Changed by this pass: the rest is walked as it stands now.
+            if (c->IsRootCanvas()) {
+                Layout(&c->Owner());
+            }
+            continue;
+        }
+        // The found walk in the same order; an inactive object's children are inactive too.
+        const auto [begin, end] = m_layoutRanges[i];
+        for (std::size_t k = begin; k < end; ++k) {
+            const LayoutStep& s = m_layoutSteps[k];
+            if (!s.object->ActiveInHierarchy()) {
+                continue;
+            }
+            if (s.fitter && s.fitter->Enabled()) {
+                s.fitter->Apply();
+            }
+            if (s.group && s.group->Enabled()) {
+                s.group->Rebuild();
+            }
+            if (s.rect) {
+                s.rect->Sync();
+            }
         }
     }
 }
@@ -73,11 +127,14 @@ void UISystem::UpdateLayout() {
 void UISystem::Track(Canvas* canvas) {
     if (std::find(m_canvases.begin(), m_canvases.end(), canvas) == m_canvases.end()) {
         m_canvases.push_back(canvas);
+        m_layoutStale = true;
     }
 }
 
 void UISystem::Untrack(Canvas* canvas) {
-    std::erase(m_canvases, canvas);
+    if (std::erase(m_canvases, canvas) > 0) {
+        m_layoutStale = true;
+    }
 }
 
 std::vector<UISystem::Hit> UISystem::RaycastAll(Vector2 screen) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Runtime.h"
@@ -9,7 +11,10 @@
 namespace Engine {
 
 class Canvas;
+class ContentSizeFitter;
 class Graphic;
+class LayoutGroup;
+class RectTransform;
 
 // Routes pointer input to the canvas UI and runs the layout pass.
 //
@@ -74,6 +79,21 @@ private:
 
     std::map<int, PointerState> m_pointers;
     std::vector<Canvas*> m_canvases; // in the order they were enabled
+    // The layout pass's walk below each root canvas, found once per hierarchy and canvas list, so a
+    // frame's pass looks up no components; ranges follow m_canvases (empty for nested canvases).
+    struct LayoutStep {
+        SceneObject* object;
+        ContentSizeFitter* fitter;
+        LayoutGroup* group;
+        RectTransform* rect;
+    };
+    std::vector<LayoutStep> m_layoutSteps;
+    std::vector<std::pair<std::size_t, std::size_t>> m_layoutRanges;
+    std::uint64_t m_layoutHierarchy = 0;
+    bool m_layoutStale = true;
+    bool LayoutStepsCurrent() const;
+    void BuildLayoutSteps();
+    void CollectLayoutSteps(SceneObject* o);
     float m_dragThreshold = 10;
 };
 

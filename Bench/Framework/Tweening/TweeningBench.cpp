@@ -1,8 +1,12 @@
 // Cost of advancing tweens through the per-frame engine, against a hand-written loop that does the
-// same arithmetic (the ceiling), and the rate of pushing short tweens that finish at once.
+// same arithmetic (the ceiling) and the tweeny library stepping the same tweens, and the rate of
+// pushing short tweens that finish at once.
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
 #include "Engine/Engine.h"
 #include "Framework/2_Modules/1_Tweening/Runtime/Core/Tween.h"
@@ -43,6 +47,12 @@ void CountNsPerTween(benchmark::State& state) {
     state.counters["ns/tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTweens,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                     benchmark::Counter::kIs1000);
+}
+
+void CountRestartsAndNsPerTween(benchmark::State& state, long restarts) {
+    state.counters["restarts/frame"] =
+        static_cast<double>(restarts) / static_cast<double>(state.iterations());
+    CountNsPerTween(state);
 }
 
 // One hand-written tween: advance the time, ease the progress, write the float.
@@ -133,9 +143,7 @@ void BM_EngineFloatTweensRestarting(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(values.data());
     }
-    state.counters["restarts/frame"] =
-        static_cast<double>(restarts) / static_cast<double>(state.iterations());
-    CountNsPerTween(state);
+    CountRestartsAndNsPerTween(state, restarts);
 }
 BENCHMARK(BM_EngineFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
 
@@ -162,6 +170,57 @@ void BM_HandWrittenFloatLoopRestarting(benchmark::State& state) {
     CountNsPerTween(state);
 }
 BENCHMARK(BM_HandWrittenFloatLoopRestarting)->Unit(benchmark::kMicrosecond);
+
+// tweeny counts whole milliseconds: a frame is 17 of them, a tween's duration rounded to them.
+constexpr std::int32_t kStepMs = 17;
+
+tweeny::tween<float> TweenyTween(float seconds) {
+    return tweeny::from(0.0f)
+        .to(1.0f)
+        .during(static_cast<std::uint32_t>(std::lround(seconds * 1000)))
+        .via(tweeny::easing::quadraticOut);
+}
+
+// The same float tweens in tweeny, each step's value written to its float.
+void BM_TweenyFloatTweens(benchmark::State& state) {
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        tweens.push_back(TweenyTween(1e6f));
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < tweens.size(); ++i) {
+            values[i] = tweens[i].step(kStepMs);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    CountNsPerTween(state);
+}
+BENCHMARK(BM_TweenyFloatTweens)->Unit(benchmark::kMicrosecond);
+
+// tweeny with the same restarts: a finished tween seeks back to its start.
+void BM_TweenyFloatTweensRestarting(benchmark::State& state) {
+    std::vector<float> values(kTweens, 0.0f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        tweens.push_back(TweenyTween(ChurnDuration(i)));
+    }
+    long restarts = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < tweens.size(); ++i) {
+            values[i] = tweens[i].step(kStepMs);
+            if (tweens[i].progress() >= 1.0f) {
+                values[i] = tweens[i].seek(0);
+                ++restarts;
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    CountRestartsAndNsPerTween(state, restarts);
+}
+BENCHMARK(BM_TweenyFloatTweensRestarting)->Unit(benchmark::kMicrosecond);
 
 // Short tweens pushed and finished: creation, module from its pool, slot, first update, end,
 // release, and the next frame's removal.

@@ -176,6 +176,9 @@ void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {
             m_world->Internals().world->updateSingleAabb(b.rb.get());
         }
         b.rb->activate(true);
+        if (m_isKinematic) {
+            m_world->Internals().WakeJointPartners(b);
+        }
     }
 }
 
@@ -193,6 +196,7 @@ void Rigidbody::MovePosition(Vector3 position) {
     if (m_record && m_isKinematic) {
         m_record->hasMovePosition = true;
         m_record->movePosition = position;
+        m_record->Queue();
         m_world->Internals().posesDirty = true;
     } else {
         SetPosition(position);
@@ -206,6 +210,7 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
     if (m_record && m_isKinematic) {
         m_record->hasMoveRotation = true;
         m_record->moveRotation = glm::normalize(rotation);
+        m_record->Queue();
         m_world->Internals().posesDirty = true;
     } else {
         SetRotation(rotation);

@@ -103,6 +103,7 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 void Collider::ShapeChanged() {
+    ++m_shapeVersion;
     if (m_world) {
         m_world->ColliderChanged(this);
     }

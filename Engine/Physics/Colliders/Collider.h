@@ -36,6 +36,8 @@ public:
     // Creation order of colliders; queries and callbacks use it for stable orders.
     std::uint32_t Serial() const { return m_serial; }
     bool IsInWorld() const { return m_record != nullptr; }
+    // Bumped on every change of the shape's geometry.
+    std::uint64_t ShapeVersion() const { return m_shapeVersion; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +70,7 @@ private:
     bool m_isTrigger = false;
     PhysicMaterial* m_material = nullptr;
     std::uint32_t m_serial = 0;
+    std::uint64_t m_shapeVersion = 0;
     PhysicsWorld* m_world = nullptr;
     ColliderRecord* m_record = nullptr;
     // Colliders this one does not collide with, by serial; both sides list each other.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Engine/Physics/Bodies/Rigidbody.h"
@@ -11,6 +12,7 @@
 #include "Engine/Physics/Internal/BulletMath.h"
 #include "Engine/Physics/Joints/Joint.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Engine {
 
@@ -19,7 +21,8 @@ enum RecordKind { KindBody = 1, KindCollider = 2 };
 
 struct BodyRecord;
 
-struct ColliderRecord {
+// Each record watches its object's transform, so a pose push visits only what moved.
+struct ColliderRecord : PoseWatch {
     Collider* collider = nullptr;
     PhysicsWorld::Impl* impl = nullptr;
     std::unique_ptr<btCollisionShape> shape;
@@ -39,8 +42,14 @@ struct ColliderRecord {
     bool heard = false;
 };
 
-struct BodyRecord {
+struct BodyRecord : PoseWatch {
     Rigidbody* body = nullptr;
+    // Creation order: pushes visit moved bodies in the order of the body list.
+    std::uint64_t serial = 0;
+    // Placed by a push between steps: the next step's push keeps it still unless it moves again.
+    bool placedBetweenSteps = false;
+    // Listed in the world's awaitingStep: pushed, and nothing to do before the step's push.
+    bool awaitingStep = false;
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCollisionShape> shape; // compound, or empty without colliders
     std::vector<ColliderRecord*> solids;     // compound children in order
@@ -62,12 +71,17 @@ struct BodyRecord {
     std::uint32_t layerBits = 1;
     int depth = 0;
     int writeOrder = 0;
+    // Dynamic bodies jointed to this one, as of the world's jointVersion partnersVersion.
+    std::vector<btRigidBody*> dynamicPartners;
+    std::uint64_t partnersVersion = 0;
 
     btTransform PivotTransform() const { return rb->getWorldTransform() * com.inverse(); }
 };
 
 struct JointRecord {
     Joint* joint = nullptr;
+    // The joint as a configurable one (its kind never changes), so a step casts nothing.
+    ConfigurableJoint* configurable = nullptr;
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
     std::vector<std::unique_ptr<btJointFeedback>> feedback;
     // Whether the joint's own body is Bullet's body A in each constraint.
@@ -98,9 +112,26 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;
 
+    // Records whose transforms went stale since the last push (gaps where a record left); declared
+    // before the records, which leave them as they go.
+    std::vector<PoseWatch*> movedColliders;
+    std::vector<PoseWatch*> movedBodies;
+    // Kinematic bodies moved or placed between steps, already pushed for queries: the step's push
+    // takes them again (a change in between queues them as usual).
+    std::vector<BodyRecord*> awaitingStep;
+    // The queue being taken, by record order.
+    std::vector<std::pair<std::uint64_t, PoseWatch*>> taking;
+    // Compounds a push found changed, rebuilt at its end.
+    std::vector<BodyRecord*> reshaped;
+    std::uint64_t layerChangesSeen = 0;
+    std::uint64_t destroyMarksSeen = 0;
+    std::uint64_t bodySerials = 0;
+
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<JointRecord>> joints;
+    // Bumped whenever a constraint comes or goes or a body turns kinematic or back.
+    std::uint64_t jointVersion = 1;
     bool structureDirty = false;
     // Shapes replaced since the last flush; compounds may still point at them.
     std::vector<std::unique_ptr<btCollisionShape>> retired;
@@ -168,6 +199,10 @@ struct PhysicsWorld::Impl {
     void UpdateBodyFlags(BodyRecord& b);
     void FlushStructure();
     void PushPoses(bool forStep, float dt);
+    void PushLayer(ColliderRecord& c);
+    void PushCollider(ColliderRecord& c);
+    void PushBody(BodyRecord& b, bool forStep);
+    void MarkReshaped(BodyRecord& b);
     void ApplyForces(float dt);
     void WriteBack();
     void PrepareQuery();
@@ -180,6 +215,9 @@ struct PhysicsWorld::Impl {
     void DispatchContacts();
     bool Heard(ColliderRecord& rec);
     void MarkJointsOf(BodyRecord& b);
+    // A moved kinematic body drags what is jointed to it; Bullet wakes the contacts of kinematic
+    // bodies but not their constraints, so a chain asleep on a moving anchor is woken here.
+    void WakeJointPartners(BodyRecord& kinematic);
 
     // Resolves the collider of a manifold side.
     ColliderRecord* SideCollider(const btCollisionObject* obj, int childIndex) const;

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Internal/Constraints.h"
+#include "Engine/Physics/Internal/DynamicsWorld.h"
 #include "Engine/Physics/Internal/PairFilter.h"
 #include "Engine/Physics/Internal/WorldImpl.h"
 #include "Engine/Scene/SceneObject.h"
@@ -26,8 +27,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     dispatcher = MakeFilteringDispatcher(config.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      config.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     filter = MakePairFilter();
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setForceUpdateAllAabbs(false);
@@ -209,6 +209,9 @@ void PhysicsWorld::Impl::UpdateBodyFlags(BodyRecord& b) {
     const bool kinematic = body.IsKinematic();
     const bool changed = kinematic != b.wasKinematic;
     if (changed) {
+        ++jointVersion;
+    }
+    if (changed) {
         RemoveFromWorld(b);
     }
     int flags = rb.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -344,8 +347,11 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::MarkJointsOf(BodyRecord& b) {
-    for (auto& j : joints) {
-        if (j->own == &b || j->other == &b) {
+    // Through the body's own constraints, not every joint of the world: an animated hand re-forms
+    // its arm's compound every step, in every walking enemy.
+    btRigidBody& rb = *b.rb;
+    for (int i = 0; i < rb.getNumConstraintRefs(); ++i) {
+        if (auto* j = static_cast<JointRecord*>(rb.getConstraintRef(i)->getUserConstraintPtr())) {
             j->dirty = true;
             structureDirty = true;
         }
@@ -381,91 +387,231 @@ void PhysicsWorld::Impl::FlushStructure() {
     retired.clear();
 }
 
-void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
-    (void)dt;
-    for (auto& c : colliders) {
-        const Transform& t = c->collider->GetTransform();
-        const int layer = c->collider->Owner().Layer();
-        if (layer != c->layer) {
-            c->layer = layer;
-            if (c->object && c->object->getBroadphaseHandle()) {
-                world->getPairCache()->cleanProxyFromPairs(c->object->getBroadphaseHandle(),
-                                                           dispatcher.get());
-            }
-            if (c->body && !c->collider->IsTrigger()) {
-                c->body->compoundDirty = true;
+void PhysicsWorld::Impl::WakeJointPartners(BodyRecord& kinematic) {
+    // Walking ragdolls move many kinematic bones jointed only to each other: the list of dynamic
+    // partners is kept until the joints change, so those cost one comparison.
+    if (kinematic.partnersVersion != jointVersion) {
+        kinematic.partnersVersion = jointVersion;
+        kinematic.dynamicPartners.clear();
+        btRigidBody& rb = *kinematic.rb;
+        for (int i = 0; i < rb.getNumConstraintRefs(); ++i) {
+            btTypedConstraint* c = rb.getConstraintRef(i);
+            btRigidBody& other = &c->getRigidBodyA() == &rb ? c->getRigidBodyB() : c->getRigidBodyA();
+            if (!other.isStaticOrKinematicObject()) {
+                kinematic.dynamicPartners.push_back(&other);
             }
         }
-        const std::uint64_t v = t.Version();
-        if (v == c->poseVersion) {
-            continue;
+    }
+    for (btRigidBody* other : kinematic.dynamicPartners) {
+        if (!other->isActive()) {
+            other->activate();
         }
-        c->poseVersion = v;
-        if (c->body && !c->object) {
-            // A child of a body: rebuild the compound when it moved relative to the body or resized.
-            const Vector3 scale = AbsScale(t);
-            if (glm::any(glm::greaterThan(glm::abs(scale - c->builtScale), Vector3(1e-5f)))) {
-                c->shapeDirty = true;
-                c->body->compoundDirty = true;
-            } else if (&c->collider->Owner() != &c->body->body->Owner()) {
-                const btTransform rel = PivotOf(c->body->body->GetTransform()).inverse() * PivotOf(t);
-                if ((rel.getOrigin() - c->relative.getOrigin()).length2() > 1e-10f ||
-                    rel.getRotation().angleShortestPath(c->relative.getRotation()) > 1e-5f) {
-                    c->body->compoundDirty = true;
+    }
+}
+
+namespace {
+
+// Visits the queued records in the order of their record list, as a walk of the whole list would:
+// a record that a visit queues is visited in the same pass when it comes later in the list, and
+// waits for the next push when it came earlier. A push runs no code that could remove a record, so
+// the watches being taken may sit outside their queue meanwhile.
+template <typename Record, typename Key, typename Handle>
+void TakeQueued(std::vector<PoseWatch*>& queue, const std::vector<std::unique_ptr<Record>>& records,
+                std::vector<std::pair<std::uint64_t, PoseWatch*>>& taking, Key key, Handle handle) {
+    if (queue.size() * 2 >= records.size()) {
+        // Most of them moved (a level of walking and falling bodies): walking the list is cheaper
+        // than ordering the queue. Watches keep their flags while their entries are dropped.
+        queue.clear();
+        for (const auto& record : records) {
+            if (record->Queued()) {
+                record->Take();
+                if (record->Watched()) {
+                    handle(*record);
                 }
             }
+        }
+        PoseWatch::Compact(queue);
+        return;
+    }
+    const auto keyOf = [&](PoseWatch* w) { return key(static_cast<const Record&>(*w)); };
+    taking.clear();
+    for (PoseWatch* w : queue) {
+        if (w) {
+            taking.emplace_back(keyOf(w), w);
+        }
+    }
+    queue.clear();
+    std::sort(taking.begin(), taking.end());
+    // Queued during this pass and left for the next one (each looked at once).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < taking.size(); ++i) {
+        const auto [at, w] = taking[i];
+        w->Take();
+        if (!w->Watched()) {
             continue;
         }
-        if (!c->object) {
-            continue;
+        handle(static_cast<Record&>(*w));
+        for (std::size_t j = kept; j < queue.size(); ++j) {
+            PoseWatch* q = queue[j];
+            if (!q) {
+                continue;
+            }
+            const std::uint64_t k = keyOf(q);
+            if (q != w && k > at) {
+                const std::pair<std::uint64_t, PoseWatch*> entry(k, q);
+                taking.insert(std::upper_bound(taking.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                               taking.end(), entry),
+                              entry);
+            } else {
+                queue[kept++] = q;
+            }
         }
+        queue.resize(kept);
+    }
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::MarkReshaped(BodyRecord& b) {
+    // Listed even when already dirty: the push rebuilds every dirty compound it saw.
+    b.compoundDirty = true;
+    reshaped.push_back(&b);
+}
+
+void PhysicsWorld::Impl::PushLayer(ColliderRecord& c) {
+    const int layer = c.collider->Owner().Layer();
+    if (layer == c.layer) {
+        return;
+    }
+    c.layer = layer;
+    if (c.object && c.object->getBroadphaseHandle()) {
+        world->getPairCache()->cleanProxyFromPairs(c.object->getBroadphaseHandle(), dispatcher.get());
+    }
+    if (c.body && !c.collider->IsTrigger()) {
+        MarkReshaped(*c.body);
+    }
+}
+
+void PhysicsWorld::Impl::PushCollider(ColliderRecord& rec) {
+    ColliderRecord* c = &rec;
+    const Transform& t = c->collider->GetTransform();
+    const std::uint64_t v = t.Version();
+    if (v == c->poseVersion) {
+        return;
+    }
+    c->poseVersion = v;
+    if (c->body && !c->object) {
+        // A child of a body: rebuild the compound when it moved relative to the body or resized.
         const Vector3 scale = AbsScale(t);
         if (glm::any(glm::greaterThan(glm::abs(scale - c->builtScale), Vector3(1e-5f)))) {
-            RebuildShape(*c);
+            c->shapeDirty = true;
+            MarkReshaped(*c->body);
+        } else if (&c->collider->Owner() != &c->body->body->Owner()) {
+            BodyRecord& b = *c->body;
+            const btTransform rel = PivotOf(b.body->GetTransform()).inverse() * PivotOf(t);
+            if ((rel.getOrigin() - c->relative.getOrigin()).length2() > 1e-10f ||
+                rel.getRotation().angleShortestPath(c->relative.getRotation()) > 1e-5f) {
+                // The compound (and its centre) is re-formed even for a kinematic body, so that a body
+                // turned dynamic carries the mass where its children are.
+                MarkReshaped(b);
+            }
         }
-        c->object->setWorldTransform(ColliderWorld(*c));
-        c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
-        world->updateSingleAabb(c->object.get());
+        return;
     }
-    for (auto& b : bodies) {
+    if (!c->object) {
+        return;
+    }
+    const Vector3 scale = AbsScale(t);
+    if (glm::any(glm::greaterThan(glm::abs(scale - c->builtScale), Vector3(1e-5f)))) {
+        RebuildShape(*c);
+    }
+    c->object->setWorldTransform(ColliderWorld(*c));
+    c->object->setInterpolationWorldTransform(c->object->getWorldTransform());
+    world->updateSingleAabb(c->object.get());
+}
+
+void PhysicsWorld::Impl::PushBody(BodyRecord& b, bool forStep) {
+    Rigidbody& body = *b.body;
+    const Transform& t = body.GetTransform();
+    if (body.IsKinematic()) {
+        const bool moves = b.hasMovePosition || b.hasMoveRotation;
+        if (forStep) {
+            b.placedBetweenSteps = false;
+        }
+        if (!forStep && !moves && t.Version() == b.writtenVersion) {
+            return;
+        }
+        Vector3 p = b.hasMovePosition ? b.movePosition : t.Position();
+        Quaternion q = b.hasMoveRotation ? b.moveRotation : t.Rotation();
+        if (forStep && !moves && t.Version() == b.writtenVersion) {
+            // Unmoved: keep still (no velocity from an old move).
+            b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
+            return;
+        }
+        b.rb->setWorldTransform(ToBt(p, q) * b.com);
+        world->updateSingleAabb(b.rb.get());
+        WakeJointPartners(b);
+        if (moves && forStep) {
+            // The transform shows the target once the step is done.
+            b.hasMovePosition = b.hasMoveRotation = false;
+            body.GetTransform().SetPositionAndRotation(p, q);
+        }
+        b.writtenVersion = t.Version();
+        b.placedBetweenSteps = !forStep;
+    } else if (t.Version() != b.writtenVersion) {
+        const btTransform pose = PivotOf(t) * b.com;
+        b.rb->setWorldTransform(pose);
+        b.rb->setInterpolationWorldTransform(pose);
+        b.rb->activate(true);
+        world->updateSingleAabb(b.rb.get());
+        b.writtenVersion = t.Version();
+    }
+}
+
+void PhysicsWorld::Impl::PushPoses(bool forStep, float dt) {
+    (void)dt;
+    // Only what moved since the last push is visited, in the order of the record lists (the order
+    // in which the broadphase has always seen the updates).
+    if (layerChangesSeen != SceneObject::LayerChanges()) {
+        layerChangesSeen = SceneObject::LayerChanges();
+        for (auto& c : colliders) {
+            PushLayer(*c);
+        }
+    }
+    TakeQueued<ColliderRecord>(
+        movedColliders, colliders, taking,
+        [](const ColliderRecord& c) { return std::uint64_t{c.collider->Serial()}; },
+        [&](ColliderRecord& c) {
+            PushLayer(c);
+            PushCollider(c);
+        });
+    std::sort(reshaped.begin(), reshaped.end(),
+              [](const BodyRecord* x, const BodyRecord* y) { return x->serial < y->serial; });
+    for (BodyRecord* b : reshaped) {
         if (b->compoundDirty) {
             RebuildCompound(*b);
         }
     }
-    for (auto& bp : bodies) {
-        BodyRecord& b = *bp;
-        Rigidbody& body = *b.body;
-        const Transform& t = body.GetTransform();
-        if (body.IsKinematic()) {
-            if (!forStep && !b.hasMovePosition && !b.hasMoveRotation && t.Version() == b.writtenVersion) {
-                continue;
-            }
-            Vector3 p = b.hasMovePosition ? b.movePosition : t.Position();
-            Quaternion q = b.hasMoveRotation ? b.moveRotation : t.Rotation();
-            if (forStep && !b.hasMovePosition && !b.hasMoveRotation && t.Version() == b.writtenVersion) {
-                // Unmoved: keep still (no velocity from an old move).
-                b.rb->setInterpolationWorldTransform(b.rb->getWorldTransform());
-                continue;
-            }
-            b.rb->setWorldTransform(ToBt(p, q) * b.com);
-            world->updateSingleAabb(b.rb.get());
-            if (b.hasMovePosition || b.hasMoveRotation) {
-                if (forStep) {
-                    // The transform shows the target once the step is done.
-                    b.hasMovePosition = b.hasMoveRotation = false;
-                    body.GetTransform().SetPositionAndRotation(p, q);
-                }
-            }
-            b.writtenVersion = t.Version();
-        } else if (t.Version() != b.writtenVersion) {
-            const btTransform pose = PivotOf(t) * b.com;
-            b.rb->setWorldTransform(pose);
-            b.rb->setInterpolationWorldTransform(pose);
-            b.rb->activate(true);
-            world->updateSingleAabb(b.rb.get());
-            b.writtenVersion = t.Version();
+    reshaped.clear();
+    if (forStep) {
+        for (BodyRecord* b : awaitingStep) {
+            b->awaitingStep = false;
+            b->Queue();
         }
+        awaitingStep.clear();
     }
+    TakeQueued<BodyRecord>(
+        movedBodies, bodies, taking, [](const BodyRecord& b) { return b.serial; },
+        [&](BodyRecord& b) {
+            PushBody(b, forStep);
+            // A move waits for the step; a body placed between steps is kept still by the next. Until
+            // then a query's push would write the same pose again: each query would walk every
+            // walking bone of the level.
+            if ((b.hasMovePosition || b.hasMoveRotation || b.placedBetweenSteps) && !b.awaitingStep) {
+                b.awaitingStep = true;
+                awaitingStep.push_back(&b);
+            }
+        });
 }
 
 void PhysicsWorld::Impl::ApplyForces(float dt) {

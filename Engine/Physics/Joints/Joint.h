@@ -93,21 +93,31 @@ public:
 // tolerance); rotation is free.
 class SpringJoint : public Joint {
 public:
+    // A changed value wakes the two bodies (a sleeping chain answers a new setting); the same value
+    // leaves them be.
     float Spring() const { return m_spring; }
-    void SetSpring(float spring) { m_spring = spring < 0 ? 0 : spring; }
+    void SetSpring(float spring) { Tune(m_spring, spring); }
     float Damper() const { return m_damper; }
-    void SetDamper(float damper) { m_damper = damper < 0 ? 0 : damper; }
+    void SetDamper(float damper) { Tune(m_damper, damper); }
     float MinDistance() const { return m_minDistance; }
-    void SetMinDistance(float d) { m_minDistance = d < 0 ? 0 : d; }
+    void SetMinDistance(float d) { Tune(m_minDistance, d); }
     float MaxDistance() const { return m_maxDistance; }
-    void SetMaxDistance(float d) { m_maxDistance = d < 0 ? 0 : d; }
+    void SetMaxDistance(float d) { Tune(m_maxDistance, d); }
     float Tolerance() const { return m_tolerance; }
-    void SetTolerance(float t) { m_tolerance = t < 0 ? 0 : t; }
+    void SetTolerance(float t) { Tune(m_tolerance, t); }
     // Current distance between the two anchors in world space.
     float CurrentDistance() const;
     static void Reflect(TypeBuilder<SpringJoint>& type);
 
 private:
+    void Tune(float& field, float value) {
+        value = value < 0 ? 0 : value;
+        if (field != value) {
+            field = value;
+            Tuned();
+        }
+    }
+
     float m_spring = 10;
     float m_damper = 0.2f;
     float m_minDistance = 0;

@@ -69,6 +69,15 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
 } // namespace
 
 void PhysicsWorld::Impl::DestroyJointConstraints(JointRecord& j) {
+    if (!j.constraints.empty()) {
+        ++jointVersion;
+        // What the joint held may have slept on it: let it fall (or rest again) without it.
+        for (BodyRecord* b : {j.own, j.other}) {
+            if (b && b->rb) {
+                b->rb->activate();
+            }
+        }
+    }
     for (auto& c : j.constraints) {
         world->removeConstraint(c.get());
     }
@@ -131,7 +140,9 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
         auto fb = std::make_unique<btJointFeedback>();
         c->setJointFeedback(fb.get());
         c->enableFeedback(true);
+        c->setUserConstraintPtr(&j);
         world->addConstraint(c.get(), !joint.EnableCollision());
+        ++jointVersion;
         j.constraints.push_back(std::move(c));
         j.feedback.push_back(std::move(fb));
         j.ownIsA.push_back(ownIsA);
@@ -209,7 +220,7 @@ void PhysicsWorld::Impl::UpdateDrives(float) {
 void PhysicsWorld::Impl::Project() {
     for (auto& jp : joints) {
         JointRecord& j = *jp;
-        auto* cj = dynamic_cast<ConfigurableJoint*>(j.joint);
+        ConfigurableJoint* cj = j.configurable;
         if (!cj || j.constraints.empty() ||
             cj->ProjectionMode() != JointProjectionMode::PositionAndRotation ||
             cj->XMotion() != ConfigurableJointMotion::Locked ||
@@ -291,6 +302,7 @@ void PhysicsWorld::AddJoint(Joint* joint) {
     }
     auto rec = std::make_unique<JointRecord>();
     rec->joint = joint;
+    rec->configurable = dynamic_cast<ConfigurableJoint*>(joint);
     joint->m_record = rec.get();
     joint->m_world = this;
     m_impl->joints.push_back(std::move(rec));

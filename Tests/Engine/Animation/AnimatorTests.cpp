@@ -313,3 +313,42 @@ TEST_F(AnimatorTest, TwoBoneIKPutsTheHandOnItsTargetByWeight) {
 }
 
 } // namespace
+
+namespace {
+
+// A clip binds its bones once and follows the hierarchy when it changes: a bone that appears, is
+// replaced or moves away is found again by its path.
+TEST_F(AnimatorTest, AKeptClipBindingFollowsTheHierarchyAsItChanges) {
+    auto* clip = runtime.Assets().Create<AnimationClip>("Reach");
+    clip->SetCurve("Arm/Hand", ClipProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 2));
+    SceneObject* root = SceneObject::Create("root");
+    ClipBinding binding;
+    auto handX = [&](float time) {
+        PoseMap pose;
+        clip->SamplePose(root->GetTransform(), time, pose, binding);
+        return pose;
+    };
+    EXPECT_TRUE(handX(0.5f).empty()); // no such bone yet
+
+    SceneObject* arm = SceneObject::Create("Arm", root);
+    SceneObject* hand = SceneObject::Create("Hand", arm);
+    PoseMap pose = handX(0.5f);
+    ASSERT_EQ(pose.size(), 1u);
+    EXPECT_EQ(pose.begin()->first, &hand->GetTransform());
+    EXPECT_FLOAT_EQ(pose.begin()->second.position.x, 1);
+
+    // Replaced by another of the same name: the new one is driven.
+    Destroy(hand);
+    Frames(1);
+    SceneObject* second = SceneObject::Create("Hand", arm);
+    pose = handX(1);
+    ASSERT_EQ(pose.size(), 1u);
+    EXPECT_EQ(pose.begin()->first, &second->GetTransform());
+    EXPECT_FLOAT_EQ(pose.begin()->second.position.x, 2);
+
+    // Moved out from under the arm: nothing left at the path.
+    second->SetParent(root);
+    EXPECT_TRUE(handX(1).empty());
+}
+
+} // namespace

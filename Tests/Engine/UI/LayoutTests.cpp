@@ -130,3 +130,39 @@ TEST_F(LayoutTest, TheLayoutPassFollowsCanvasesAsTheyComeAndGo) {
 }
 
 } // namespace
+
+namespace {
+
+// The pass keeps what it found below a canvas only while the hierarchy stands: a child added, a
+// group added to it, a child moved away or a group destroyed after a frame all show in the next one.
+TEST_F(LayoutTest, TheLayoutPassFollowsObjectsAndGroupsThatChangeAfterAFrame) {
+    auto* v = Panel<VerticalLayoutGroup>({{100, 50}});
+    v->SetChildForceExpand(false, false);
+    Frames(1);
+    auto* added = Rect(&v->Owner(), "added", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40});
+    Frames(1);
+    EXPECT_EQ(added->WorldRect().yMax(), At(0).y) << "the new child is stacked under the first";
+
+    // A group added to the new child lays out its own child.
+    auto* inner = Rect(&added->Owner(), "inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10});
+    Frames(1);
+    added->Owner().AddComponent<HorizontalLayoutGroup>()->SetChildForceExpand(false, false);
+    Frames(1);
+    EXPECT_EQ(inner->WorldRect().x, added->WorldRect().x);
+
+    // Moved out from the panel, the first child no longer holds a slot.
+    children[0]->Owner().SetParent(canvasObject);
+    Frames(1);
+    EXPECT_EQ(added->WorldRect().yMax(), 400);
+
+    // A destroyed group stops placing: the child keeps where it was last put.
+    Destroy(v);
+    Frames(1);
+    v = nullptr;
+    added->SetAnchoredPosition({0, -200});
+    const Engine::Rect kept = added->WorldRect();
+    Frames(1);
+    EXPECT_EQ(added->WorldRect(), kept);
+}
+
+} // namespace

@@ -81,6 +81,33 @@ TEST(MulticastEventTest, KeyedAndFreeFunctionListenersUnsubscribeByIdentity) {
     EXPECT_FALSE(ev.HasSubscribers());
 }
 
+TEST(MulticastEventTest, KeyedListenersOfEverySizeAndKindRunInOrderAndLeaveByKey) {
+    // Small, large, owning and self-changing callables are stored differently; they behave alike.
+    MulticastEvent<int> ev;
+    std::vector<std::string> j;
+    int small = 0, large = 0, owning = 0, counting = 0;
+    std::vector<std::string>* out = &j;
+    ev.Subscribe(&small, [out](int v) { out->push_back("small:" + std::to_string(v)); });
+    ev.Subscribe(&large, [out, a = 1, b = 2, c = 3, d = 4](int v) {
+        out->push_back("large:" + std::to_string(v + a + b + c + d));
+    });
+    ev.Subscribe(&owning, [out, name = std::string("owning")](int v) {
+        out->push_back(name + ":" + std::to_string(v));
+    });
+    ev.Subscribe(&counting,
+                 [out, calls = 0](int) mutable { out->push_back("calls:" + std::to_string(++calls)); });
+    ev.Raise(1);
+    EXPECT_TRUE(ev.Unsubscribe(&large));
+    ev.Raise(2);
+    EXPECT_TRUE(ev.Unsubscribe(&small));
+    EXPECT_TRUE(ev.Unsubscribe(&owning));
+    ev.Raise(3);
+    EXPECT_EQ(j, (std::vector<std::string>{"small:1", "large:11", "owning:1", "calls:1", "small:2",
+                                           "owning:2", "calls:2", "calls:3"}));
+    EXPECT_TRUE(ev.Unsubscribe(&counting));
+    EXPECT_FALSE(ev.Unsubscribe(&counting));
+}
+
 TEST(MulticastEventTest, ARaiseUsesTheListAsItWasWhenItBegan) {
     MulticastEvent<> ev;
     std::vector<std::string> j;

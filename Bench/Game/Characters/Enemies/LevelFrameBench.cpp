@@ -1,7 +1,9 @@
-// One frame of a level-like scene, with its physics step: 30 enemies from the shipped template, which
-// carries the shipped feedback bundle (health bars bound), 20 walking kinematically and 10 ragdolled, ten
-// ropes tying ragdolled enemies to posts, the boss from its template linked to its bar. The aim is
-// 2 ms per frame on one core.
+// One frame of a level-like scene, with its physics step: enemies from the shipped template with
+// their shipped feedback bundle (health bars bound), a third of them ragdolled and the rest walking
+// kinematically, ropes tying the ragdolled enemies to posts (taken in turn), the boss from its template
+// linked to its bar. Arguments: enemies, ropes. A level's cost should grow with its content: the cost
+// of one more enemy (or rope) stays the same from 10 to 100 enemies.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +35,6 @@ using namespace Game::Scripts::Runtime::Characters;
 namespace {
 
 constexpr float kStep = 0.02f; // one frame, one physics step at the default fixed step
-constexpr int kEnemies = 30;
-constexpr int kRagdolled = 10;
-constexpr int kRopes = 10;
 
 struct LevelScene {
     Engine::Runtime runtime;
@@ -45,7 +44,8 @@ struct LevelScene {
     int tiedRopes = 0;
     UI::BossHealthBar* bossBar = nullptr;
 
-    LevelScene() {
+    LevelScene(int enemyCount, int ropeCount) {
+        const int ragdolled = std::max(enemyCount / 3, 1);
         Tavrin::Tweening::Runtime::TweenEngines::InitRuntimeEngines();
         std::vector<std::pair<std::string, nlohmann::json>> files;
         for (const char* file :
@@ -72,7 +72,7 @@ struct LevelScene {
         auto* holder = Engine::SceneObject::Create("section");
         holder->SetActive(false);
         std::vector<Engine::SceneObject*> enemies;
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemyCount; ++i) {
             Engine::SceneObject* o =
                 runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("enemy"), holder);
             o->GetTransform().SetPosition({(i % 6) * 3.0f, 0, (i / 6) * 3.0f});
@@ -80,38 +80,42 @@ struct LevelScene {
         }
         Engine::SceneObject* boss =
             runtime.Instantiate(*runtime.Assets().Find<Engine::Prefab>("boss"), holder);
-        boss->GetTransform().SetPosition({8, 0, 20});
+        // Beside the enemies' rows, however many there are.
+        boss->GetTransform().SetPosition({-8, 0, 20});
         holder->SetActive(true);
         runtime.Step(kStep);
 
         boss->GetComponent<Boss>()->OnActorActivated();
         const auto* rope = runtime.Assets().Find<Engine::Prefab>("rope-template");
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemyCount; ++i) {
             Engine::SceneObject* o = enemies[i];
-            if (i < kRagdolled) {
-                // A hit makes it a ragdoll and shows its bar; the first ones are roped to a post.
+            if (i < ragdolled) {
+                // A hit makes it a ragdoll and shows its bar.
                 (void)o->GetComponent<DamagableCharacter>()->TakeDamage(
                     Damage(5, true, o->GetTransform().Position(), nullptr, false));
-                if (i < kRopes) {
-                    const Engine::Vector3 post =
-                        o->GetTransform().Position() + Engine::Vector3(1.5f, 1.5f, 0);
-                    auto* anchor = Engine::SceneObject::Create("post");
-                    anchor->GetTransform().SetPosition(post);
-                    anchor->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(0.2f));
-                    Engine::SceneObject* line = runtime.Instantiate(*rope);
-                    line->GetTransform().SetPosition(post);
-                    Engine::Rigidbody* body = o->GetComponent<Character>()
-                                                  ->Ragdoll()
-                                                  ->PhysicsRig()
-                                                  ->FindBone(Engine::HumanBone::Spine)
-                                                  ->Rigidbody.Get();
-                    line->GetComponent<Rope>()->MakeConnection(
-                        Weapons::ConnectionPoint::Static(&anchor->GetTransform(), post, {-1, 0, 0}),
-                        Weapons::ConnectionPoint::Dynamic(body, body->Position(), {1, 0, 0}), true);
-                }
             } else if (auto* animations = o->GetComponent<AnimationsController>()) {
                 animations->SetIsMoving(true);
             }
+        }
+        for (int r = 0; r < ropeCount; ++r) {
+            // Each ragdolled enemy in turn gets one more rope, to a post of its own a little higher.
+            Engine::SceneObject* o = enemies[r % ragdolled];
+            const Engine::Vector3 post =
+                o->GetTransform().Position() +
+                Engine::Vector3(1.5f, 1.5f + 0.3f * static_cast<float>(r / ragdolled), 0);
+            auto* anchor = Engine::SceneObject::Create("post");
+            anchor->GetTransform().SetPosition(post);
+            anchor->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(0.2f));
+            Engine::SceneObject* line = runtime.Instantiate(*rope);
+            line->GetTransform().SetPosition(post);
+            Engine::Rigidbody* body = o->GetComponent<Character>()
+                                          ->Ragdoll()
+                                          ->PhysicsRig()
+                                          ->FindBone(Engine::HumanBone::Spine)
+                                          ->Rigidbody.Get();
+            line->GetComponent<Rope>()->MakeConnection(
+                Weapons::ConnectionPoint::Static(&anchor->GetTransform(), post, {-1, 0, 0}),
+                Weapons::ConnectionPoint::Dynamic(body, body->Position(), {1, 0, 0}), true);
         }
         // Past the boss's taunt and into a steady state.
         for (int i = 0; i < 100; ++i) {
@@ -130,7 +134,8 @@ struct LevelScene {
 
 void BM_LevelFrame(benchmark::State& state) {
     Engine::LogCapture quiet;
-    LevelScene scene;
+    const int enemies = static_cast<int>(state.range(0));
+    LevelScene scene(enemies, static_cast<int>(state.range(1)));
     if (!scene.loaded) {
         state.SkipWithError("the shipped content did not load");
         return;
@@ -138,7 +143,7 @@ void BM_LevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.runtime.Step(kStep);
     }
-    state.counters["enemies"] = kEnemies;
+    state.counters["enemies"] = enemies;
     state.counters["walking"] = scene.walking;
     state.counters["healthBars"] = scene.healthBars;
     state.counters["tiedRopes"] = scene.tiedRopes;
@@ -148,5 +153,9 @@ void BM_LevelFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LevelFrame)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)
+    ->ArgNames({"enemies", "ropes"})
+    ->ArgsProduct({{10, 30, 100}, {10, 50}})
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -81,18 +82,29 @@ public:
             };
             return h;
         }
-        // Any callable; the key alone identifies it for unsubscribing.
+        // Any callable; the key alone identifies it for unsubscribing. A small callable that cannot
+        // change its own state is held in the handler itself (one indirect call, no heap object);
+        // others are shared by every copy of the handler, as the lists are copied on subscribing.
         template <typename F>
         static Handler Keyed(const void* key, F&& callable) {
+            using D = std::decay_t<F>;
             Handler h;
             h.m_target = key;
-            h.m_thunk = &CallStored;
-            h.m_callable = std::make_shared<const std::function<void(Args...)>>(std::forward<F>(callable));
+            h.m_keyed = true;
+            if constexpr (FitsInline<D>()) {
+                ::new (static_cast<void*>(h.m_inline)) D(std::forward<F>(callable));
+                h.m_thunk = &CallInline<D>;
+            } else {
+                h.m_thunk = &CallStored;
+                h.m_callable =
+                    std::make_shared<const std::function<void(Args...)>>(std::forward<F>(callable));
+            }
             return h;
         }
         static Handler Keyed(const void* key) {
             Handler h;
             h.m_target = key;
+            h.m_keyed = true;
             h.m_thunk = &CallStored;
             return h;
         }
@@ -101,16 +113,33 @@ public:
             m_thunk(*this, std::forward<Detail::EventParam<Args>>(args)...);
         }
         bool SameAs(const Handler& other) const {
-            return m_target == other.m_target && m_thunk == other.m_thunk;
+            return m_target == other.m_target && m_keyed == other.m_keyed &&
+                   (m_keyed || m_thunk == other.m_thunk);
         }
 
     private:
+        static constexpr std::size_t InlineSize = 3 * sizeof(void*);
+
+        // Copied byte for byte with the handler and called through a const reference.
+        template <typename D>
+        static constexpr bool FitsInline() {
+            return sizeof(D) <= InlineSize && alignof(D) <= alignof(void*) &&
+                   std::is_trivially_copyable_v<D> && std::is_trivially_destructible_v<D> &&
+                   std::is_invocable_v<const D&, Detail::EventParam<Args>...>;
+        }
+        template <typename D>
+        static void CallInline(const Handler& self, Detail::EventParam<Args>... args) {
+            const D& f = *std::launder(reinterpret_cast<const D*>(self.m_inline));
+            static_cast<void>(std::invoke(f, std::forward<Detail::EventParam<Args>>(args)...));
+        }
         static void CallStored(const Handler& self, Detail::EventParam<Args>... args) {
             (*self.m_callable)(std::forward<Detail::EventParam<Args>>(args)...);
         }
 
         const void* m_target = nullptr;
         Thunk m_thunk = nullptr;
+        bool m_keyed = false;
+        alignas(void*) unsigned char m_inline[InlineSize] = {};
         std::shared_ptr<const std::function<void(Args...)>> m_callable;
     };
 

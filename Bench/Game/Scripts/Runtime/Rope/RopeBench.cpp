@@ -1,5 +1,7 @@
-// Twenty tied ropes of ten segments with attraction on: one physics step (and its frame) through the
-// rope components, against the same chains built directly on the engine's joints.
+// Twenty tied ropes of ten segments with attraction on, at rest: one physics step (and its frame)
+// through the rope components, against the same chains built directly on the engine's joints. Both
+// first swing out for kSettle steps (the soft rope takes some 10 s to come to rest), so what is timed
+// is a level's ropes once they hang still: asleep, where their islands let them.
 
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kRopes = 20;
 constexpr int kSegments = 10;
+constexpr int kSettle = 1000;
 
 void BM_RopeComponents(benchmark::State& state) {
     LogCapture quiet;
@@ -54,7 +57,9 @@ void BM_RopeComponents(benchmark::State& state) {
             Weapons::ConnectionPoint::Static(&a->GetTransform(), start, {0, 0, 1}),
             Weapons::ConnectionPoint::Static(&b->GetTransform(), start + Vector3(0, 0, 6), {0, 0, -1}), true);
     }
-    runtime.Step(kStep);
+    for (int i = 0; i < kSettle; ++i) {
+        runtime.Step(kStep);
+    }
     for (auto _ : state) {
         runtime.Step(kStep);
     }
@@ -106,13 +111,19 @@ void RopeChainsDirect(benchmark::State& state, bool keepAwake) {
             previous = body;
         }
     }
-    for (auto _ : state) {
+    auto step = [&] {
         for (SpringJoint* j : springs) {
             j->SetSpring(200);
             j->SetDamper(50);
             j->SetAnchor(Vector3(0));
         }
         runtime.Step(kStep);
+    };
+    for (int i = 0; i < kSettle; ++i) {
+        step();
+    }
+    for (auto _ : state) {
+        step();
     }
     int sleeping = 0;
     for (SpringJoint* j : springs) {

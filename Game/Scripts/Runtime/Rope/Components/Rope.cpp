@@ -443,12 +443,37 @@ void Rope::OnUpdate() {
         UpdateAnchors();
     }
     if (m_skin && m_skin->MeshRendererActive()) {
-        if (Sdk::Lattice::Lattice* lattice = _ropeDeformer.Get(); lattice && _ropeModel) {
-            ThreeDRopeUtility::UpdateDeformer(m_renderPositions, *_ropeModel.Get(), *lattice,
-                                              CurrentWidthCurve(),
-                                              _3dWidthMutliplier * CurrentWidthMultiplier());
-        }
+        UpdateDeformer();
     }
+}
+
+void Rope::UpdateDeformer() {
+    Sdk::Lattice::Lattice* lattice = _ropeDeformer.Get();
+    if (!lattice || !_ropeModel) {
+        return;
+    }
+    // The lattice and the model follow from these alone; while none of them changed (and nothing
+    // else wrote the lattice), the last shape still stands.
+    DeformedFrom& last = m_deformedFrom;
+    const Engine::AnimationCurve* curve = &CurrentWidthCurve();
+    const Vector3 widths(m_pointA.Width(), _widthAtCenter, m_pointB.Width());
+    const float multiplier = _3dWidthMutliplier * CurrentWidthMultiplier();
+    const Engine::Matrix4 toLocal = lattice->GetTransform().WorldToLocal();
+    if (last.lattice == lattice && last.writes == lattice->ControlPointWrites() &&
+        last.regenerations == lattice->RegenerateCount() && last.curve == curve &&
+        (curve != &m_widthCurve || last.widths == widths) && last.multiplier == multiplier &&
+        last.toLocal == toLocal && last.positions == m_renderPositions) {
+        return;
+    }
+    ThreeDRopeUtility::UpdateDeformer(m_renderPositions, *_ropeModel.Get(), *lattice, *curve, multiplier);
+    last.positions = m_renderPositions;
+    last.toLocal = lattice->GetTransform().WorldToLocal();
+    last.curve = curve;
+    last.widths = widths;
+    last.multiplier = multiplier;
+    last.lattice = lattice;
+    last.writes = lattice->ControlPointWrites();
+    last.regenerations = lattice->RegenerateCount();
 }
 
 void Rope::UpdateWidthCurve() {
@@ -461,6 +486,8 @@ void Rope::UpdateWidthCurve() {
     m_widthCurve.MoveKey(2, Engine::Keyframe(1, m_pointB.Width()));
 }
 
+// A rope at rest writes nothing: each setter is skipped when it would store the value already held
+// (so the transforms' versions, and what waits on them, stay put).
 void Rope::UpdateAnchors() {
     const Connection& c = *m_connection;
     for (Point* point : EnumeratePoints()) {
@@ -469,18 +496,27 @@ void Rope::UpdateAnchors() {
         if (!model) {
             continue;
         }
-        model->SetLocalScale(Vector3(GetRopeWidthAtTime(point->TimeAtRope())));
+        const Vector3 scale(GetRopeWidthAtTime(point->TimeAtRope()));
+        if (model->LocalScale() != scale) {
+            model->SetLocalScale(scale);
+        }
         if (m_skin && m_skin->RotateAnchorPoints()) {
             const Vector3 d = point->RenderPoint() - point->NextRenderPoint();
-            model->SetRotation(glm::dot(d, d) > DirectionEpsilonSq ? Engine::LookRotation(d)
-                                                                   : Engine::IdentityRotation());
+            const Engine::Quaternion q =
+                glm::dot(d, d) > DirectionEpsilonSq ? Engine::LookRotation(d) : Engine::IdentityRotation();
+            const Engine::Transform* parent = model->Parent();
+            if (model->LocalRotation() != glm::normalize(parent ? glm::inverse(parent->Rotation()) * q : q)) {
+                model->SetRotation(q);
+            }
         }
     }
     if (Sdk::Lattice::Lattice* lattice = _ropeDeformer.Get()) {
         Engine::Transform& t = lattice->GetTransform();
         const Vector3 euler = t.LocalEulerAngles();
-        t.SetLocalEulerAngles(
-            Vector3(euler.x, m_skin ? m_skin->TargetRendererYLocalRotation() : 0.0f, euler.z));
+        const Vector3 next(euler.x, m_skin ? m_skin->TargetRendererYLocalRotation() : 0.0f, euler.z);
+        if (t.LocalRotation() != glm::normalize(Engine::EulerDegrees(next))) {
+            t.SetLocalEulerAngles(next);
+        }
     }
 }
 

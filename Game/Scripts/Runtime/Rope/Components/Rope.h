@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -176,6 +177,7 @@ private:
     void UpdateRenderEnds();
     void UpdateWidthCurve();
     void UpdateAnchors();
+    void UpdateDeformer();
 
     Engine::Ref<Sdk::Lattice::Lattice> _ropeDeformer;
     Engine::Ref<RopeSegment> _startSegment;
@@ -209,6 +211,18 @@ private:
     bool m_attractionEnabled = true;
     Point m_pointA;
     Point m_pointB;
+    // What the lattice was last shaped from: a rope hanging still (asleep) is not shaped again.
+    struct DeformedFrom {
+        std::vector<Engine::Vector3> positions;
+        Engine::Matrix4 toLocal{0};
+        const Engine::AnimationCurve* curve = nullptr;
+        Engine::Vector3 widths{0};
+        float multiplier = 0;
+        const Sdk::Lattice::Lattice* lattice = nullptr;
+        std::uint64_t writes = 0;
+        int regenerations = -1;
+    };
+    DeformedFrom m_deformedFrom;
 };
 
 } // namespace Game::Scripts::Runtime

@@ -37,26 +37,55 @@ Bone Bone::WithChildColliders() const {
     return b;
 }
 
-Engine::Bounds Bone::GetBounds() const {
-    Engine::Bounds bounds;
-    if (Engine::Transform* t = Transform.Get()) {
-        bounds.center = t->Position();
+const Bone::Cache& Bone::Live() const {
+    Cache& c = m_cache;
+    const std::uint64_t destroyed = Engine::Object::DestroyedCount();
+    if (c.destroyed == destroyed && c.of == Colliders.data() && c.count == Colliders.size()) {
+        return c;
     }
+    c.of = Colliders.data();
+    c.count = Colliders.size();
+    c.destroyed = destroyed;
+    c.live.clear();
     for (const auto& ref : Colliders) {
-        if (Engine::Collider* c = ref.Get()) {
-            bounds.Encapsulate(c->GetBounds());
+        if (Engine::Collider* collider = ref.Get()) {
+            c.live.push_back({collider, &collider->GetTransform(), 0, 0});
         }
     }
+    c.transform = Transform.Get();
+    c.hasBounds = false;
+    return c;
+}
+
+Engine::Bounds Bone::GetBounds() const {
+    Cache& c = const_cast<Cache&>(Live());
+    const std::uint64_t pose = c.transform ? c.transform->Version() : 0;
+    bool same = c.hasBounds && pose == c.pose;
+    for (LiveCollider& l : c.live) {
+        const std::uint64_t colliderPose = l.transform->Version();
+        const std::uint64_t shape = l.collider->ShapeVersion();
+        same = same && colliderPose == l.pose && shape == l.shape;
+        l.pose = colliderPose;
+        l.shape = shape;
+    }
+    if (same) {
+        return c.bounds;
+    }
+    Engine::Bounds bounds;
+    if (c.transform) {
+        bounds.center = c.transform->Position();
+    }
+    for (const LiveCollider& l : c.live) {
+        bounds.Encapsulate(l.collider->GetBounds());
+    }
+    c.pose = pose;
+    c.bounds = bounds;
+    c.hasBounds = true;
     return bounds;
 }
 
 bool Bone::HasColliders() const {
-    for (const auto& ref : Colliders) {
-        if (ref) {
-            return true;
-        }
-    }
-    return false;
+    return !Live().live.empty();
 }
 
 } // namespace Game::Scripts::Runtime::Characters

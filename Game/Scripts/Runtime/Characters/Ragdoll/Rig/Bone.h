@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Animation/HumanBone.h"
@@ -37,6 +39,29 @@ struct Bone {
     // A box from the bone's world position grown around every live collider's world bounds.
     Engine::Bounds GetBounds() const;
     bool HasColliders() const;
+
+private:
+    // The live colliders as of an object destruction count, and the bounds as of the poses and
+    // shapes they were made from: a ragdoll's bounds each step cost a comparison per collider while
+    // its bones keep still.
+    struct LiveCollider {
+        const Engine::Collider* collider = nullptr;
+        const Engine::Transform* transform = nullptr;
+        std::uint64_t pose = 0;
+        std::uint64_t shape = 0;
+    };
+    struct Cache {
+        const void* of = nullptr; // the collider list the cache was made for (a copy makes its own)
+        std::size_t count = 0;
+        std::uint64_t destroyed = ~std::uint64_t{0};
+        std::vector<LiveCollider> live;
+        const Engine::Transform* transform = nullptr;
+        std::uint64_t pose = 0;
+        bool hasBounds = false;
+        Engine::Bounds bounds;
+    };
+    const Cache& Live() const;
+    mutable Cache m_cache;
 };
 
 } // namespace Game::Scripts::Runtime::Characters
