@@ -38,6 +38,11 @@ struct NumberConversions {
         return static_cast<int>(x);
     }
 
+    // The sum, held at int's ends instead of overflowing.
+    static int SaturatingAdd(int a, int b) {
+        return SaturatingToInt(static_cast<double>(a) + static_cast<double>(b));
+    }
+
     // Fixed-point text with `decimals` digits; exact ties round away from zero like the number
     // formats the helpers were written against. Group separators on request.
     static std::string Fixed(double value, int decimals, bool groupSeparators = false);

@@ -43,7 +43,7 @@ TEST_F(ItemsTest, TheShippedCatalogueEquipsItsFirstWeaponAndHandsOnAFirstStart) 
         EXPECT_NE(w->HandAnimatorContorller(), nullptr) << w->Name();
         weapons.push_back(w->Name());
     }
-    EXPECT_THAT(weapons, testing::ElementsAre("RopeGun", "HeavyRopeGun"));
+    EXPECT_THAT(weapons, testing::ElementsAre("RopeGun", "HeavyRopeGun", "LongRopeGun", "TwinRopeGun"));
     for (HandItem* h : catalogue->QueryAllFiltered<HandItem>()) {
         EXPECT_NE(h->Prefab(), nullptr) << h->Name();
         EXPECT_NE(h->AlternativePrefab(), nullptr) << h->Name();

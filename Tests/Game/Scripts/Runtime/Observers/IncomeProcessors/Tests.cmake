@@ -1,0 +1,1 @@
+tv_tests(NAME GameIncomeProcessorsTests DIR Game/Scripts/Runtime/Observers/IncomeProcessors DEPS GameIncomeProcessors)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameItemsOpeningTests DIR Game/Scripts/Runtime/Observers/ItemsOpening DEPS GameItemsOpening)
