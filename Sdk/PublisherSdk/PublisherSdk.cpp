@@ -64,6 +64,7 @@ PublisherSdk& PublisherSdk::Instance() {
 
 PublisherSdk::PublisherSdk() {
     m_locator.Register<IAnalyticsService>(this);
+    m_locator.Register<AppOpenModule>(&m_appOpen);
 }
 
 void PublisherSdk::Record(std::string call) {

@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Signal.h"
+#include "Sdk/PublisherSdk/AppOpenModule.h"
 #include "Sdk/PublisherSdk/ServiceLocator.h"
 #include "Sdk/PublisherSdk/WebPagePresenter.h"
 
@@ -87,6 +88,7 @@ private:
     bool m_initialized = false;
     ServiceLocator m_locator;
     WebPagePresenter m_presenter;
+    AppOpenModule m_appOpen;
     std::int32_t m_framesUntilInit = -1;
     Engine::Signal<> m_initializedEvent;
     std::vector<std::string> m_calls;
