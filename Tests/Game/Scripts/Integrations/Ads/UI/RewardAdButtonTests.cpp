@@ -9,6 +9,7 @@
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Framework/2_Modules/Dependant/Components/Runtime/Menus/Menu.h"
 #include "Game/Scripts/Integrations/Ads/AdsManager.h"
+#include "Game/Scripts/Integrations/Ads/UI/InterPoint.h"
 #include "Game/Scripts/Integrations/Ads/UI/RewardAdButton.h"
 #include "Game/Scripts/Integrations/Core/IntegrationManager.h"
 #include "Game/Scripts/Runtime/Slowmo/SlowMotion.h"
@@ -333,6 +334,51 @@ TEST_F(RewardAdButtonTest, TheDeclineButtonFadesInOnRealTimeAndIsPressableOnlyOn
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_FALSE(button->Interactable()) << "each showing fades in again";
+}
+
+// An interstitial point asks only after its delay of game time since it was enabled, and only when
+// its type filter, if any, is met.
+TEST_F(RewardAdButtonTest, AnInterstitialPointAsksOnlyAfterItsDelayAndWhenItsTypeIsRequired) {
+    auto* type = runtime.Assets().Create<IntProperty>("point-type");
+    struct Case {
+        const char* name;
+        bool filter;
+        int value;
+        int frames; // of 0.25 s after enabling
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"14.75 s after", false, 0, 59, false},
+        {"15 s after", false, 0, 60, true},
+        {"the required type", true, 3, 60, true},
+        {"another type", true, 2, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* object = Engine::SceneObject::Create("point");
+        object->SetActive(false);
+        object->AddComponent<Engine::Button>();
+        auto* point = object->AddComponent<InterPoint>();
+        point->SetPlacement("level_end");
+        point->TypeFilter().Enabled = c.filter;
+        point->TypeFilter().Value._type.SetReference(type);
+        point->TypeFilter().Value._requireType = 3;
+        type->SetValue(c.value);
+        object->SetActive(true);
+        Frames(c.frames);
+        log.Clear();
+        ASSERT_TRUE(object->GetComponent<Engine::Button>()->Click());
+        EXPECT_EQ(log.Contains(Engine::LogType::Log, InterPoint::LogText), c.asks);
+        Engine::Destroy(object);
+    }
+    // Never enabled, it never asks.
+    auto* object = Engine::SceneObject::Create("point");
+    object->SetActive(false);
+    auto* point = object->AddComponent<InterPoint>();
+    Frames(80);
+    log.Clear();
+    point->TryShowInter();
+    EXPECT_FALSE(log.Contains(Engine::LogType::Log, InterPoint::LogText));
 }
 
 } // namespace
