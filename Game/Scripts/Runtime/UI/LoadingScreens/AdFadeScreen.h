@@ -20,6 +20,7 @@ public:
 protected:
     void Subscribe() override;
     void Unsubscribe() override;
+    const char* LogName() const override { return "Ad fade screen"; }
 
 private:
     void OnChangedInterState(bool requested);
