@@ -76,6 +76,10 @@ void PublisherSdk::SetAnalyticsServiceAvailable(bool available) {
     m_locator.Register<IAnalyticsService>(available ? this : nullptr);
 }
 
+void PublisherSdk::SetPrivacyServiceAvailable(bool available) {
+    m_locator.Register<PrivacyService>(available ? &m_privacy : nullptr);
+}
+
 void PublisherSdk::SetWebPagePresenterAvailable(bool available) {
     m_locator.Register<WebPagePresenter>(available ? &m_presenter : nullptr);
 }

@@ -216,4 +216,33 @@ TEST_F(AppOpenTest, ThePreloadingStepLocksOfflineOrSwitchedOffRunsAndElseWaitsFo
         log.Contains(Engine::LogType::Log, "App-open ads are locked for this run: no internet connection"));
 }
 
+// Consent: the service's answer and cached string, and no consent at all without a service.
+TEST_F(AppOpenTest, ConsentIsReadFromTheConsentServiceAndIsNotAssumedWithoutOne) {
+    struct Case {
+        const char* name;
+        bool service;
+        bool rejected;
+        bool value;
+        const char* tcf;
+    };
+    const std::vector<Case> cases = {
+        {"no consent service", false, false, false, ""},
+        {"consent given", true, false, true, "CPabc"},
+        {"consent rejected", true, true, false, "CPabc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime runtime;
+        auto& sdk = Sdk::Publisher::PublisherSdk::Instance();
+        sdk.SetPrivacyServiceAvailable(c.service);
+        sdk.Privacy().SetConsentRejected(c.rejected);
+        sdk.Privacy().SetCachedString(Sdk::Publisher::PrivacyService::TcfKey, "CPabc");
+        bool value = !c.value;
+        std::string tcf = "stale";
+        AdditionalAdsIntegrator::ColledGDPRConcentValues(value, tcf);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(tcf, c.tcf);
+    }
+}
+
 } // namespace
