@@ -33,6 +33,7 @@
 #include "Framework/2_Modules/2_SceneManagement/Runtime/WorldGraphManager/WorldGraphManager.h"
 #include "Game/Scripts/Runtime/Characters/DamagableCharacter.h"
 #include "Game/Scripts/Runtime/Characters/Player/Modules/Player.h"
+#include "Game/Scripts/Runtime/Damage/Team.h"
 #include "Game/Scripts/Runtime/Level/LevelSection.h"
 #include "Game/Scripts/Runtime/Level/SectionsManager.h"
 #include "Game/Scripts/Runtime/Tutorials/ShotTutorial.h"
@@ -58,7 +59,11 @@ public:
     /// Failures of one level that stop the run.
     static constexpr int MaxFailures = 3;
 
-    explicit LevelCompleter(long count) : m_left(count), m_count(count) {
+    /// Frames of play in the first level before a run with a revive asked for kills the player.
+    static constexpr long ReviveKillFrame = 90;
+
+    explicit LevelCompleter(long count, bool reviveOnce = false)
+        : m_left(count), m_count(count), m_reviveOnce(reviveOnce) {
         using Game::Scripts::Runtime::Characters::DamagableCharacter;
         using Game::Scripts::Runtime::Characters::Player;
         using Game::Scripts::Runtime::Level::SectionsManager;
@@ -218,6 +223,9 @@ private:
             Completed(runtime);
             return;
         }
+        if (m_reviveOnce && !m_reviveKilled && Done() == 0 && m_waited >= ReviveKillFrame) {
+            KillPlayerForRevive();
+        }
         if (PlayerDead()) {
             // A finger on the screen is lifted; the fail screen takes the next taps.
             m_planner.Abort(Engine::Input::System());
@@ -313,6 +321,10 @@ private:
             --m_tapWait;
             return;
         }
+        if (m_reviveOnce && m_reviveKilled && !m_reviveAnswered) {
+            AnswerReviveOffer(runtime, offer, reload);
+            return;
+        }
         if (offer && !m_declined) {
             if (Engine::Button* noThanks = offer->NoThanksButton();
                 noThanks && noThanks->Owner().ActiveInHierarchy() &&
@@ -338,6 +350,57 @@ private:
             fmt::format("Retry {0} of {1}: tapped the fail menu's reload button", m_failures, m_level));
         m_state = State::Reloading;
         m_waited = 0;
+    }
+
+    // The player dies of a hit of its own making, once, for the revive offer to be taken.
+    void KillPlayerForRevive() {
+        using Game::Scripts::Runtime::Characters::Player;
+        m_reviveKilled = true;
+        const Engine::Ref<Player> player = Player::Instance().GetValue();
+        if (!player || player->Dead()) {
+            return;
+        }
+        Engine::Log::Info(fmt::format("Killing the player in {0} to take the revive offer", m_level));
+        // The hit must come from a hostile team; any living enemy of the level lends its team.
+        Game::Scripts::Runtime::IDamagable* dealer = nullptr;
+        for (auto* character :
+             Engine::Runtime::Current()
+                 .FindObjectsOfType<Game::Scripts::Runtime::Characters::DamagableCharacter>()) {
+            if (!character->Dead() &&
+                !Game::Scripts::Runtime::Team::IsNullOrAlly(character->GetTeam(), player->GetTeam())) {
+                dealer = character;
+                break;
+            }
+        }
+        player->TakeDamage(Game::Scripts::Runtime::Damage(1e9f, true, Engine::Vector3(0), dealer, false));
+    }
+
+    // The revive offer's reward button is tapped as soon as it can be pressed; the revive must then
+    // be paid: a declined offer fails the run.
+    void AnswerReviveOffer(Engine::Runtime& runtime, Game::Scripts::Runtime::UI::RevivePanel* offer,
+                           Engine::Component* reload) {
+        if (!PlayerDead()) {
+            Engine::Log::Info(fmt::format("The player was revived in {0}", m_level));
+            m_reviveAnswered = true;
+            m_state = State::Playing;
+            m_waited = ReviveKillFrame;
+            m_handled = Engine::Ref<Section>();
+            m_planner.Reset();
+            return;
+        }
+        if (m_reviveTapped && !offer && reload) {
+            Fail(runtime,
+                 fmt::format("The revive offer of {0} was not paid: the countdown declined it", m_level));
+            return;
+        }
+        auto* button = offer ? offer->ReviveButton() : nullptr;
+        if (m_reviveTapped || !button || !button->Owner().ActiveInHierarchy() || !button->CanBePressed() ||
+            !Engine::CanvasGroup::InteractableAt(button->Owner())) {
+            return;
+        }
+        Tap(*button);
+        Engine::Log::Info(fmt::format("Tapped the revive offer's reward button at {0}", button->Placement()));
+        m_reviveTapped = true;
     }
 
     // The reload tapped has begun: the transition screen goes up, or the level is loading.
@@ -444,6 +507,10 @@ private:
     int m_tapWait = 0;
     bool m_screenSeen = false;
     bool m_declined = false;
+    bool m_reviveOnce = false;
+    bool m_reviveKilled = false;
+    bool m_reviveTapped = false;
+    bool m_reviveAnswered = false;
     State m_state = State::Loading;
     std::string m_level;
     std::string m_lastSection = "none";

@@ -56,6 +56,10 @@ Runs the game headless from a content folder.
                          raised, in the order it happened, one line each, prefixed with the
                          stand-in's name (e.g. "Advertising IsAdAvailable 2 level_end")
                          (default: not written)
+  --offline              run without an internet connection (the platform reports it not reachable)
+  --revive-once          with --complete-levels: the autoplay kills the player once in its first
+                         level and takes the revive offer, tapping its reward button as soon as it
+                         can be pressed; an offer that is not paid fails the run
   --quiet                log nothing but errors
   --help                 print this text and exit
 
@@ -118,6 +122,8 @@ int main(int argc, char** argv) {
     float step = 1.0f / 60.0f;
     long completeLevels = 0;
     bool quiet = false;
+    bool offline = false;
+    bool reviveOnce = false;
     std::uint32_t seed = Engine::Random::DefaultSeed;
     std::optional<std::string> inputFile;
     std::optional<std::string> sdkCallsFile;
@@ -169,6 +175,10 @@ int main(int argc, char** argv) {
             debug = std::move(std::get<DebugDriver>(parsed));
         } else if (arg == "--seed") {
             seed = ParseNumber<std::uint32_t>(arg, next());
+        } else if (arg == "--offline") {
+            offline = true;
+        } else if (arg == "--revive-once") {
+            reviveOnce = true;
         } else if (arg == "--quiet") {
             quiet = true;
         } else if (arg == "--help") {
@@ -198,6 +208,9 @@ int main(int argc, char** argv) {
         });
     }
 
+    if (offline) {
+        Engine::Platform::SetReachability(Engine::NetworkReachability::NotReachable);
+    }
     Engine::Random::InitState(seed);
     Engine::RuntimeSettings settings;
     settings.contentRoot = content;
@@ -207,7 +220,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ShotLog shots;
-    LevelCompleter completer(completeLevels);
+    LevelCompleter completer(completeLevels, reviveOnce);
     Engine::InputSystem& input = runtime.System<Engine::InputSystem>();
     const bool playable = Playable(runtime);
     long frame = 0;

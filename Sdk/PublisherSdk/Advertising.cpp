@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StandInCalls.h"
+#include "Sdk/PublisherSdk/AppOpenModule.h"
+#include "Sdk/PublisherSdk/Mediation.h"
 #include "Sdk/PublisherSdk/PublisherSdkSettings.h"
 
 namespace Sdk::Publisher {
@@ -44,7 +46,8 @@ void Advertising::SetAdLoadingStatus(AdType type, bool on) {
     m_loading[type] = on;
     // Turned on, the mediation loads what it has.
     if (on && !was) {
-        Schedule(1, EventKind::Loaded, type);
+        const bool loads = type != AdType::AppOpen || Available(type, AnyPlacement);
+        Schedule(1, loads ? EventKind::Loaded : EventKind::LoadFailed, type);
     }
 }
 
@@ -119,6 +122,33 @@ void Advertising::ShowInterstitialVideo(const std::string& placement) {
 
 void Advertising::ShowRewardVideo(const std::string& placement) {
     ShowFullScreen(AdType::RewardedVideo, "ShowRewardVideo", placement);
+}
+
+void Advertising::ShowAppOpen(const std::string& placement) {
+    ShowFullScreen(AdType::AppOpen, "ShowAppOpen", placement);
+}
+
+void AppOpenModule::Show(const std::string& placement) {
+    Engine::StandInCalls::Record(Name, fmt::format("Show {0}", placement));
+    Advertising::Instance().ShowAppOpen(placement);
+}
+
+bool AppOpenModule::IsAdLoaded() const {
+    return Advertising::Instance().IsAppOpenLoaded();
+}
+
+Mediation& Mediation::Instance() {
+    return Engine::Runtime::Current().System<Mediation>();
+}
+
+float Mediation::AdaptiveBannerHeightDp(float widthPixels) const {
+    Engine::StandInCalls::Record(Name, fmt::format("AdaptiveBannerHeightDp {0}", widthPixels));
+    return m_bannerHeightDp;
+}
+
+void Mediation::ReportAppOpenLoadFailed(const std::string& adUnit) {
+    Engine::StandInCalls::Record(Name, fmt::format("OnAppOpenAdLoadFailed {0}", adUnit));
+    OnAppOpenAdLoadFailed(adUnit);
 }
 
 void Advertising::DisplayBanner(const std::string& placement) {
@@ -209,6 +239,9 @@ void Advertising::Raise(EventKind kind, AdType type) {
     case EventKind::RewardGranted:
         Record("OnRewardGranted");
         OnRewardGranted();
+        break;
+    case EventKind::LoadFailed:
+        Mediation::Instance().ReportAppOpenLoadFailed(AppOpenAdUnit);
         break;
     }
 }

@@ -33,6 +33,9 @@ std::optional<ShowOutcome> ParseShowOutcome(std::string_view text);
 class Advertising : public Engine::EngineSystem {
 public:
     static constexpr const char* Name = "Advertising";
+    static constexpr const char* AnyPlacement = "*";
+    // The mediation's app-open ad unit, named in its load failures.
+    static constexpr const char* AppOpenAdUnit = "app_open_unit";
 
     static Advertising& Instance();
 
@@ -43,6 +46,9 @@ public:
     bool IsAdAvailable(AdType type, const std::string& placement);
     void ShowInterstitialVideo(const std::string& placement);
     void ShowRewardVideo(const std::string& placement);
+    // The app-open module's show and loaded flag.
+    void ShowAppOpen(const std::string& placement);
+    bool IsAppOpenLoaded() const { return Available(AdType::AppOpen, AnyPlacement); }
     void DisplayBanner(const std::string& placement);
     void HideBanner();
 
@@ -69,7 +75,7 @@ public:
 
 private:
     // Refused: a show failure that leaves the ad that is up alone.
-    enum class EventKind { Opened, Closed, Loaded, ShowFailed, Refused, RewardGranted };
+    enum class EventKind { Opened, Closed, Loaded, ShowFailed, Refused, RewardGranted, LoadFailed };
     struct Scheduled {
         std::int64_t frames;
         EventKind kind;
@@ -85,7 +91,8 @@ private:
     std::map<std::pair<AdType, std::string>, bool> m_available;
     std::map<AdType, bool> m_typeAvailable;
     std::map<AdType, std::set<std::string>> m_locks;
-    std::map<AdType, bool> m_loading;
+    // App-open ads load only once their loading is switched on; the others load from the start.
+    std::map<AdType, bool> m_loading{{AdType::AppOpen, false}};
     std::map<AdType, ShowOutcome> m_outcomes;
     std::int32_t m_openFrames = 60;
     bool m_fullScreenUp = false;

@@ -64,6 +64,7 @@ PublisherSdk& PublisherSdk::Instance() {
 
 PublisherSdk::PublisherSdk() {
     m_locator.Register<IAnalyticsService>(this);
+    m_locator.Register<AppOpenModule>(&m_appOpen);
 }
 
 void PublisherSdk::Record(std::string call) {
@@ -73,6 +74,10 @@ void PublisherSdk::Record(std::string call) {
 
 void PublisherSdk::SetAnalyticsServiceAvailable(bool available) {
     m_locator.Register<IAnalyticsService>(available ? this : nullptr);
+}
+
+void PublisherSdk::SetPrivacyServiceAvailable(bool available) {
+    m_locator.Register<PrivacyService>(available ? &m_privacy : nullptr);
 }
 
 void PublisherSdk::SetWebPagePresenterAvailable(bool available) {

@@ -9,6 +9,8 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Signal.h"
+#include "Sdk/PublisherSdk/AppOpenModule.h"
+#include "Sdk/PublisherSdk/PrivacyService.h"
 #include "Sdk/PublisherSdk/ServiceLocator.h"
 #include "Sdk/PublisherSdk/WebPagePresenter.h"
 
@@ -67,6 +69,9 @@ public:
     void ReportInitialized();
     void SetAnalyticsServiceAvailable(bool available);
     void SetWebPagePresenterAvailable(bool available);
+    // None by default.
+    void SetPrivacyServiceAvailable(bool available);
+    PrivacyService& Privacy() { return m_privacy; }
     WebPagePresenter& Presenter() { return m_presenter; }
     // Initialise after the given number of frames (negative: never).
     void InitializeAfterFrames(std::int32_t frames) { m_framesUntilInit = frames; }
@@ -87,6 +92,8 @@ private:
     bool m_initialized = false;
     ServiceLocator m_locator;
     WebPagePresenter m_presenter;
+    AppOpenModule m_appOpen;
+    PrivacyService m_privacy;
     std::int32_t m_framesUntilInit = -1;
     Engine::Signal<> m_initializedEvent;
     std::vector<std::string> m_calls;

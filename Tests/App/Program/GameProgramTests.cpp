@@ -361,9 +361,11 @@ TEST_F(GameProgramTest, SdkCallsHoldTheAdLocksUntilTheFirstLevelAndTheLevelEndIn
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<std::string> lines = Lines(ReadText(calls));
         for (const std::string& line : lines) {
-            EXPECT_THAT(line, ::testing::AnyOf(::testing::StartsWith("Advertising "),
-                                               ::testing::StartsWith("PublisherSdk "),
-                                               ::testing::StartsWith("GameAnalyticsSdk ")));
+            EXPECT_THAT(line,
+                        ::testing::AnyOf(
+                            ::testing::StartsWith("Advertising "), ::testing::StartsWith("PublisherSdk "),
+                            ::testing::StartsWith("GameAnalyticsSdk "), ::testing::StartsWith("AppOpen "),
+                            ::testing::StartsWith("Mediation "), ::testing::StartsWith("AudioAds ")));
         }
         std::size_t at = Find(lines, "PublisherSdk Initialized");
         for (const char* next : {"Advertising LockAd 1 first_level", "Advertising LockAd 2 first_level",

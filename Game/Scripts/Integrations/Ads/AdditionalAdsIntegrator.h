@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,6 +15,10 @@ class AdsManager;
 class AdditionalAdsIntegrator : public Engine::Component {
 public:
     virtual void InitializeIntegrator(AdsManager& manager) = 0;
+
+    // The player's consent and the cached consent string. With no consent service there is no
+    // consent: assuming one would be unsafe.
+    static void ColledGDPRConcentValues(bool& value, std::string& tcf);
 
     static void Reflect(Engine::TypeBuilder<AdditionalAdsIntegrator>& type);
 };

@@ -42,6 +42,17 @@ void AdditionalAdsIntegrator::Reflect(Engine::TypeBuilder<AdditionalAdsIntegrato
 }
 ENGINE_REFLECT_MEMBER(AdditionalAdsIntegrator);
 
+void AdditionalAdsIntegrator::ColledGDPRConcentValues(bool& value, std::string& tcf) {
+    auto* privacy = PublisherSdk::Instance().Resolve<Sdk::Publisher::PrivacyService>();
+    if (!privacy) {
+        value = false;
+        tcf.clear();
+        return;
+    }
+    tcf = privacy->CachedString(Sdk::Publisher::PrivacyService::TcfKey);
+    value = !privacy->IsConsentRejected();
+}
+
 void AdsManager::Init(IntegrationManager& manager) {
     m_manager = &manager;
     m_integrators = std::make_shared<Locator>();

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Framework/1_Common/ExtensionMethods/Runtime/NumberConversions.h"
+#include "Game/Scripts/Integrations/Ads/UI/RewardAdButton.h"
 
 namespace Game::Scripts::Runtime::Chests {
 
@@ -18,6 +19,12 @@ void AddKeysButton::Reflect(Engine::TypeBuilder<AddKeysButton>& type) {
 }
 ENGINE_REFLECT_MEMBER(AddKeysButton);
 
+void AddKeysButton::OnCreate() {
+    if (auto* button = Owner().GetComponent<Integrations::NEW::RewardAdButton>()) {
+        button->SetRewardAdCallback(m_placement, [this] { OnRewardGranted(); });
+    }
+}
+
 void AddKeysButton::Init(std::function<void()> callback, int keys) {
     m_callback = std::move(callback);
     m_keys = keys;
@@ -28,6 +35,9 @@ void AddKeysButton::Init(std::function<void()> callback, int keys) {
         label->SetKeysCount(keys, false);
     }
     m_placement = fmt::format("{0}{1}", PlacementPrefix, keys);
+    if (auto* button = Owner().GetComponent<Integrations::NEW::RewardAdButton>()) {
+        button->UpdatePlacement(m_placement);
+    }
 }
 
 void AddKeysButton::OnRewardGranted() {

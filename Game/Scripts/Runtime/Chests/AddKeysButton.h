@@ -10,8 +10,7 @@
 
 namespace Game::Scripts::Runtime::Chests {
 
-// The offer of more keys for a rewarded ad. The reward-ad button on the same object shows the ad at
-// Placement() and, once the ad paid, calls OnRewardGranted.
+// The offer of more keys for a rewarded ad, on the object of the reward-ad button that shows it.
 class AddKeysButton : public Engine::Component {
 public:
     /// The placement before any offer was set up.
@@ -33,6 +32,8 @@ public:
         _freeLabel.Reset(freeLabel);
     }
     Tavrin::MVVM::Runtime::PlayerPersistentDataInterface& PlayerData() { return _playerData; }
+
+    void OnCreate() override;
 
     static void Reflect(Engine::TypeBuilder<AddKeysButton>& type);
 

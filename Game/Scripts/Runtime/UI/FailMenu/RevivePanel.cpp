@@ -21,6 +21,7 @@ void RevivePanel::Reflect(Engine::TypeBuilder<RevivePanel>& type) {
         .Base<Engine::Component>()
         .Field("_reviveTimer", &RevivePanel::_reviveTimer)
         .Field("_reviveImage", &RevivePanel::_reviveImage)
+        .Field("_reviveButton", &RevivePanel::_reviveButton)
         .Field("_noThanksButton", &RevivePanel::_noThanksButton)
         .Field("_failGroup", &RevivePanel::_failGroup)
         .Field("_rootMenu", &RevivePanel::_rootMenu);
@@ -28,7 +29,15 @@ void RevivePanel::Reflect(Engine::TypeBuilder<RevivePanel>& type) {
 ENGINE_REFLECT_MEMBER(RevivePanel);
 
 void RevivePanel::OnCreate() {
+    SetReviveButton(_reviveButton.Get());
     ConnectNoThanks();
+}
+
+void RevivePanel::SetReviveButton(Integrations::NEW::RewardAdButton* button) {
+    _reviveButton.Reset(button);
+    if (button) {
+        button->SetRewardAdCallback(Placement, [this] { Revive(); });
+    }
 }
 
 void RevivePanel::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/2_Modules/Dependant/Components/Runtime/Menus/Menu.h"
+#include "Game/Scripts/Integrations/Ads/UI/RewardAdButton.h"
 
 namespace Game::Scripts::Runtime::UI {
 
@@ -14,8 +15,11 @@ namespace Game::Scripts::Runtime::UI {
 // or the countdown running out, rejects the revive and opens the fail menu.
 class RevivePanel : public Engine::Component {
 public:
+    static constexpr const char* Placement = "revive";
+
     float Elapsed() const { return m_elapsed; }
     Engine::Button* NoThanksButton() const { return _noThanksButton.Get(); }
+    Integrations::NEW::RewardAdButton* ReviveButton() const { return _reviveButton.Get(); }
 
     // The reward was granted: the player lives again and the active section's enemies die.
     void Revive();
@@ -26,6 +30,7 @@ public:
     void SetReviveTimer(float seconds) { _reviveTimer = seconds; }
     void SetReviveImage(Engine::Image* image) { _reviveImage.Reset(image); }
     void SetNoThanksButton(Engine::Button* button);
+    void SetReviveButton(Integrations::NEW::RewardAdButton* button);
     void SetFailGroup(Tavrin::Components::Runtime::Menu* menu) { _failGroup.Reset(menu); }
     void SetRootMenu(Tavrin::Components::Runtime::Menu* menu) { _rootMenu.Reset(menu); }
 
@@ -44,6 +49,7 @@ private:
     float _reviveTimer = 10;
     /// The countdown ring.
     Engine::Ref<Engine::Image> _reviveImage;
+    Engine::Ref<Integrations::NEW::RewardAdButton> _reviveButton;
     Engine::Ref<Engine::Button> _noThanksButton;
     /// Opened on decline.
     Engine::Ref<Tavrin::Components::Runtime::Menu> _failGroup;

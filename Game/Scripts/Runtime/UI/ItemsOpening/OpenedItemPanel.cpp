@@ -15,6 +15,7 @@ void OpenedItemPanel::Reflect(Engine::TypeBuilder<OpenedItemPanel>& type) {
         .Base<Engine::Component>()
         .Field("_shopItemUI", &OpenedItemPanel::_shopItemUI)
         .Field("_save", &OpenedItemPanel::_save)
+        .Field("_itemOpenButton", &OpenedItemPanel::_itemOpenButton)
         .Field("_inventorySave", &OpenedItemPanel::_inventorySave)
         .Field("_ownerMenu", &OpenedItemPanel::_ownerMenu)
         .Field("_rawParams", &OpenedItemPanel::_rawParams);
@@ -24,6 +25,9 @@ ENGINE_REFLECT_MEMBER(OpenedItemPanel);
 void OpenedItemPanel::OnCreate() {
     if (ShopItemUI* cell = _shopItemUI.Get()) {
         cell->AlwaysShowOpenedItem = true;
+    }
+    if (auto* button = _itemOpenButton.Get()) {
+        button->SetRewardAdCallback(Placement, [this] { OnRewardGranted(); });
     }
 }
 
@@ -52,6 +56,9 @@ void OpenedItemPanel::OnDisable() {
 void OpenedItemPanel::ParseParams() {
     if (_rawParams.HasReference()) {
         m_params.Update(_rawParams.Value());
+    }
+    if (auto* button = _itemOpenButton.Get()) {
+        button->MaxFreeClicksCount(FreeTries());
     }
 }
 

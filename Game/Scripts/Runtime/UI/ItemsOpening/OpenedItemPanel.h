@@ -7,6 +7,7 @@
 #include "Framework/2_Modules/Dependant/Components/Runtime/Menus/Menu.h"
 #include "Game/Scripts/Integrations/ABTests/ItemsOpeningABParams.h"
 #include "Game/Scripts/Integrations/ABTests/RemoteParams.h"
+#include "Game/Scripts/Integrations/Ads/UI/RewardAdButton.h"
 #include "Game/Scripts/Runtime/Items/Saves/InventorySave.h"
 #include "Game/Scripts/Runtime/Observers/ItemsOpening/ItemsOpeningSave.h"
 #include "Game/Scripts/Runtime/UI/Shop/ShopItemUI.h"
@@ -14,11 +15,8 @@
 namespace Game::Scripts::Runtime::UI {
 
 // Offers the weapon whose opening progress is full: shows it in a display-only shop cell and, once
-// the player watched the offer's rewarded ad, equips it and closes its menu.
-//
-// The rewarded-ad button is not part of the game yet. When it is, it calls OnRewardGranted as its
-// success step at Placement, and takes FreeTries as its free clicks (re-read on every parameter
-// change while the panel is shown).
+// the player watched the offer's rewarded ad, equips it and closes its menu. The offer's free clicks
+// follow FreeTries, re-read on every parameter change while the panel is shown.
 class OpenedItemPanel : public Engine::Component {
 public:
     static constexpr const char* Placement = "opened_weapon";
@@ -37,6 +35,7 @@ public:
         _inventorySave = inventory;
     }
     void SetOwnerMenu(Tavrin::Components::Runtime::Menu* menu) { _ownerMenu.Reset(menu); }
+    void SetItemOpenButton(Integrations::NEW::RewardAdButton* button) { _itemOpenButton.Reset(button); }
     Tavrin::MVVM::Runtime::Property<Tavrin::MVVM::Runtime::NullableString>& RawParams() { return _rawParams; }
 
     void OnCreate() override;
@@ -49,6 +48,7 @@ private:
     void ParseParams();
 
     Engine::Ref<ShopItemUI> _shopItemUI;
+    Engine::Ref<Integrations::NEW::RewardAdButton> _itemOpenButton;
     Observers::ItemsOpening::ItemsOpeningSave* _save = nullptr;
     Items::InventorySave* _inventorySave = nullptr;
     Engine::Ref<Tavrin::Components::Runtime::Menu> _ownerMenu;

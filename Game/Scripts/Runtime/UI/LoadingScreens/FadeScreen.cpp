@@ -54,7 +54,7 @@ void FadeScreen::CompleteAtOnce(TweenRunnerBase* runner, std::unique_ptr<ITweenH
 }
 
 void FadeScreen::Show(Callback onComplete) {
-    Engine::Log::Info("Fade screen: shown");
+    Engine::Log::InfoF("{0}: shown", LogName());
     CompleteAtOnce(_fadeIn.Get(), _tween);
     if (onComplete) {
         onComplete();
@@ -62,7 +62,7 @@ void FadeScreen::Show(Callback onComplete) {
 }
 
 void FadeScreen::Hide(Callback onComplete) {
-    Engine::Log::Info("Fade screen: hidden");
+    Engine::Log::InfoF("{0}: hidden", LogName());
     CompleteAtOnce(_fadeOut.Get(), _tween);
     if (onComplete) {
         onComplete();

@@ -42,6 +42,8 @@ public:
 protected:
     virtual void Subscribe();
     virtual void Unsubscribe();
+    // How its log lines name it.
+    virtual const char* LogName() const { return "Fade screen"; }
 
     // Ends the tween in the handle and jumps the runner's new one to its end.
     static void CompleteAtOnce(Tavrin::Tweening::Runtime::TweenRunnerBase* runner,

@@ -6,6 +6,7 @@
 #include "Engine/Engine.h"
 #include "Engine/UI/Canvas.h"
 #include "Framework/2_Modules/0_MVVM/Runtime/Members/Properties/ValueProperties.h"
+#include "Game/Scripts/Integrations/Ads/UI/RewardAdButton.h"
 #include "Game/Scripts/Runtime/Chests/AddKeysButton.h"
 #include "Game/Scripts/Runtime/Chests/KeysLabel.h"
 #include "Game/Scripts/Runtime/Chests/KeysObserver.h"
@@ -143,13 +144,19 @@ TEST_F(KeysLabelTest, AfterBindingItFollowsBothCountsShowsAChangeAndFadesOut) {
 }
 
 TEST_F(KeysTest, TheAddKeysOfferPlacesByCountAndAddsItsKeysAfterItsCallback) {
-    auto* button = Engine::SceneObject::Create("add-keys")->AddComponent<AddKeysButton>();
+    auto* object = Engine::SceneObject::Create("add-keys");
+    object->SetActive(false);
+    auto* reward = object->AddComponent<Game::Scripts::Integrations::NEW::RewardAdButton>();
+    auto* button = object->AddComponent<AddKeysButton>();
     button->PlayerData().SetModel(model);
+    object->SetActive(true);
+    EXPECT_EQ(reward->Placement(), AddKeysButton::DefaultPlacement) << "set up when created";
     EXPECT_EQ(button->Placement(), AddKeysButton::DefaultPlacement);
     All().SetValue(0);
     std::vector<int> seen;
     button->Init([&] { seen.push_back(All().Value()); }, 3);
     EXPECT_EQ(button->Placement(), "add_keys_3");
+    EXPECT_EQ(reward->Placement(), "add_keys_3") << "the reward button moves to the offer's placement";
     button->OnRewardGranted();
     EXPECT_EQ(seen, std::vector<int>{0});
     EXPECT_EQ(All().Value(), 3);

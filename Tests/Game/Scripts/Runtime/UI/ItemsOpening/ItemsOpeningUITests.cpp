@@ -138,6 +138,31 @@ TEST_F(OpenedItemPanelTest, OnlyAnOpenedRecordIsShownAndTheRewardEquipsItIntoIts
     EXPECT_FALSE(menu->IsOpen());
 }
 
+// The offer's reward button takes the panel's placement and equip step when the panel is made, and
+// its free clicks from the parameters while the panel is shown.
+TEST_F(OpenedItemPanelTest, TheRewardButtonPaysTheEquipStepWithFreeClicksFromTheParameters) {
+    auto* buttonObject = Engine::SceneObject::Create("open-button", panelObject);
+    buttonObject->AddComponent<Engine::Button>();
+    auto* button = buttonObject->AddComponent<Game::Scripts::Integrations::NEW::RewardAdButton>();
+    auto* used = run.runtime->Assets().Create<Tavrin::MVVM::Runtime::Members::IntProperty>("free-used");
+    button->SetFreeClicks(true);
+    button->FreeClicksProp().SetReference(used);
+    panel->SetItemOpenButton(button);
+    Record().RuntimeItem.Item(run.weapon2);
+    Record().Progress(1);
+    panelObject->SetActive(true);
+    EXPECT_EQ(button->Placement(), OpenedItemPanel::Placement);
+    EXPECT_EQ(button->MaxFreeClicksCount(), 2);
+    raw->SetValue(std::string("0.25,0"));
+    EXPECT_EQ(button->MaxFreeClicksCount(), 0) << "re-read on a parameter change";
+    EXPECT_FALSE(button->IsFreeClickModeActive());
+    raw->SetValue(std::string("0.25,1"));
+    ASSERT_TRUE(button->IsFreeClickModeActive());
+    ASSERT_TRUE(button->Button()->Click());
+    EXPECT_EQ(run.inventory->Equipped().Weapon.Item(), run.weapon2);
+    EXPECT_FALSE(menu->IsOpen());
+}
+
 // A cell's looks: the opened or closed root, its icons and the selection image.
 TEST_F(OpeningUITest, AShopCellFollowsItsItemsOpenedStateAndFallsBackToTheDefaultClosedIcon) {
     auto* object = Engine::SceneObject::Create("cell");

@@ -1,0 +1,1 @@
+tv_area(NAME SdkAudioAds DIR Sdk/AudioAds DEPS Engine)

@@ -1,0 +1,2 @@
+tv_tests(NAME GameIntegrationsAdaptiveBannerTests DIR Game/Scripts/Integrations/AdaptiveBanner
+  DEPS GameIntegrationsAdaptiveBanner)

@@ -1,0 +1,1 @@
+tv_tests(NAME GameIntegrationsAdsUITests DIR Game/Scripts/Integrations/Ads/UI DEPS GameIntegrationsAdsUI)
